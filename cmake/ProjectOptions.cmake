@@ -1,0 +1,61 @@
+# Compiler settings shared by every target, and the helpers that register
+# tests, benchmarks and fuzz targets the same way in every subsystem.
+
+option(ZURERUR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ZURERUR_BENCHMARKS "Build the benchmarks" ON)
+option(ZURERUR_FUZZ "Build only the libFuzzer targets (clang)" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+                    -Wnon-virtual-dtor -Woverloaded-virtual -Werror=return-type)
+
+if(ZURERUR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# zurerur_test(NAME <name> SOURCES <files...> LIBS <targets...>)
+# A GoogleTest executable whose cases CTest runs one by one.
+function(zurerur_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+# zurerur_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>)
+function(zurerur_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT ZURERUR_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
+
+# zurerur_fuzz_target(NAME <name> SOURCES <files...> LIBS <targets...> CORPUS <dir>)
+# The sources define LLVMFuzzerTestOneInput. In a fuzzing build (clang,
+# ZURERUR_FUZZ) they become a libFuzzer executable listed in fuzzers.txt for
+# scripts/fuzz.sh; in every other build they become a test that replays each
+# input kept in CORPUS, so a crash once found stays a regression test.
+set_property(GLOBAL PROPERTY ZURERUR_FUZZERS "")
+function(zurerur_fuzz_target)
+  cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(ZURERUR_FUZZ)
+    add_executable(${F_NAME} ${F_SOURCES})
+    target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+    add_dependencies(fuzzers ${F_NAME})
+    set_property(GLOBAL APPEND PROPERTY ZURERUR_FUZZERS "${F_NAME} $<TARGET_FILE:${F_NAME}> ${F_CORPUS}")
+  else()
+    add_executable(${F_NAME}_replay ${F_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+    target_link_libraries(${F_NAME}_replay PRIVATE ${F_LIBS})
+    add_test(NAME ${F_NAME}_replay COMMAND ${F_NAME}_replay ${F_CORPUS})
+  endif()
+endfunction()
