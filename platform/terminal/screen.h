@@ -1,0 +1,41 @@
+// The frame the framework draws into, and the comparison with the frame
+// last sent, so that a terminal receives only the cells that changed.
+#pragma once
+
+#include <vector>
+
+#include "cell.h"
+#include "terminal.h"
+
+class Screen {
+public:
+    explicit Screen(TerminalSize size = {});
+
+    TerminalSize size() const { return size_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+
+    // Resizes the frame; every cell becomes blank and is sent anew.
+    void resize(TerminalSize size);
+
+    Cell& at(int x, int y) { return cells_[static_cast<std::size_t>(y * size_.width + x)]; }
+    const Cell& at(int x, int y) const { return cells_[static_cast<std::size_t>(y * size_.width + x)]; }
+
+    void setCursor(int x, int y, bool visible, bool block) {
+        cursorX_ = x; cursorY_ = y; cursorVisible_ = visible; cursorBlock_ = block;
+    }
+
+    // Sends the cells that differ from the last frame sent to terminal (all
+    // of them when the terminal asks for a full redraw), then the cursor.
+    void present(Terminal& terminal);
+
+    // The next present sends every cell.
+    void invalidate() { sent_.clear(); }
+
+private:
+    TerminalSize size_;
+    std::vector<Cell> cells_;
+    std::vector<Cell> sent_;
+    int cursorX_ = 0, cursorY_ = 0;
+    bool cursorVisible_ = false, cursorBlock_ = false;
+};

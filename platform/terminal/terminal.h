@@ -1,0 +1,48 @@
+// The one small interface between the framework and a terminal. Two back
+// ends implement it: a real terminal (ncurses) and an in-memory terminal
+// that tests drive and read back.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "cell.h"
+#include "input_event.h"
+
+struct TerminalSize {
+    int width = 80;
+    int height = 25;
+    friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+
+    virtual TerminalSize size() const = 0;
+
+    // Output. The screen sends only cells that changed, as runs of cells in
+    // one row; flush makes them visible together with the cursor.
+    virtual void writeCells(int x, int y, std::span<const Cell> cells) = 0;
+    virtual void setCursor(int x, int y, bool visible, bool block) = 0;
+    virtual void flush() = 0;
+    // The terminal's content is unknown (after a resize or a shell): the
+    // next frame is sent whole.
+    virtual bool needsFullRedraw() = 0;
+
+    // Input: waits up to timeoutMs (negative: without limit) for the next
+    // event. Returns false when none came in time.
+    virtual bool readEvent(InputEvent& event, int timeoutMs) = 0;
+
+    // Milliseconds on a steady clock, for double clicks and auto-repeat.
+    virtual uint64_t nowMs() = 0;
+
+    // True when no input will ever come again (an in-memory terminal whose
+    // script has run out); a real terminal always answers false.
+    virtual bool inputExhausted() { return false; }
+
+    // Gives the terminal back in its normal state (for a shell) and takes
+    // it again afterwards.
+    virtual void suspend() = 0;
+    virtual void resume() = 0;
+};
