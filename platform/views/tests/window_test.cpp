@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "testing/test_program.h"
+#include "window.h"
+
+namespace {
+
+struct Desk {
+    MemoryTerminal term{{40, 12}};
+    TestProgram app{term};
+    TDeskTop& desk = *TProgram::deskTop;
+
+    TWindow* open(TRect r, std::string title, int16_t number, bool tileable = true) {
+        auto w = std::make_unique<TWindow>(r, std::move(title), number);
+        if (tileable) w->options |= ofTileable;
+        return desk.insert(std::move(w));
+    }
+};
+
+}  // namespace
+
+TEST(Window, FrameShowsTitleNumberAndIconsOnlyWhileActive) {
+    Desk d;
+    d.open(TRect(0, 0, 24, 5), "Poem", 3);
+    TWindow* front = d.open(TRect(10, 4, 34, 10), "Other", 4);
+    d.app.runUntilIdle();
+    // Screen row 1 is the desktop's first row.
+    EXPECT_EQ(d.term.text(0, 1, 24), "┌──────── Poem ──3─────┐");
+    EXPECT_EQ(d.term.text(10, 5, 24), "╔═[■]═══ Other ══4═[↑]═╗");
+    EXPECT_EQ(d.term.text(10, 10, 24), "╚═════════════════════─┘");
+    EXPECT_EQ(d.term.attrAt(11, 5), 0x1F);
+    EXPECT_EQ(d.term.attrAt(13, 5), 0x1A) << "icons in their own colour";
+    EXPECT_EQ(d.term.attrAt(1, 1), 0x17) << "a passive frame";
+    EXPECT_EQ(d.term.attrAt(34, 6), 0x08) << "the active window casts a shadow";
+
+    front->zoom();
+    d.app.runUntilIdle();
+    EXPECT_EQ(d.term.text(0, 1, 40), "╔═[■]═══════════ Other ══════════4═[↕]═╗");
+    front->zoom();
+    EXPECT_EQ(front->getBounds(), TRect(10, 4, 34, 10));
+}
+
+TEST(Window, NextAndPreviousReachEveryVisibleWindow) {
+    Desk d;
+    d.open(TRect(0, 0, 20, 6), "A", 1);
+    TWindow* hidden = d.open(TRect(0, 0, 20, 6), "H", 2);
+    hidden->hide();
+    d.open(TRect(0, 0, 20, 6), "B", 3);
+    TWindow* c = d.open(TRect(0, 0, 20, 6), "C", 4);
+    ASSERT_EQ(d.desk.current, c);
+
+    std::string seen;
+    for (int i = 0; i < 3; ++i) {
+        TEvent next = TEvent::commandEvent(cmNext);
+        d.desk.handleEvent(next);
+        seen += static_cast<TWindow*>(d.desk.current)->title;
+    }
+    EXPECT_EQ(seen, "ABC") << "Next brings the back-most window to the front";
+    seen.clear();
+    for (int i = 0; i < 3; ++i) {
+        TEvent prev = TEvent::commandEvent(cmPrev);
+        d.desk.handleEvent(prev);
+        seen += static_cast<TWindow*>(d.desk.current)->title;
+    }
+    EXPECT_EQ(seen, "BAC") << "Previous sends the front window to the back";
+    EXPECT_FALSE(hidden->getState(sfSelected));
+}
+
+TEST(Window, TileAndCascadeArrangeOnlyTileableVisibleWindows) {
+    MemoryTerminal term({80, 25});
+    TestProgram app(term);
+    TDeskTop& desk = *TProgram::deskTop;
+    auto open = [&](TRect r, bool tileable) {
+        auto w = std::make_unique<TWindow>(r, "w", wnNoNumber);
+        if (tileable) w->options |= ofTileable;
+        return desk.insert(std::move(w));
+    };
+    TWindow* fixed = open(TRect(63, 0, 80, 23), false);
+    TWindow* w1 = open(TRect(0, 16, 62, 23), true);
+    TWindow* w2 = open(TRect(0, 0, 61, 14), true);
+    const TRect area(0, 0, 61, 23);
+
+    desk.tile(area);
+    EXPECT_EQ(w2->getBounds(), TRect(0, 0, 61, 11)) << "the front window first";
+    EXPECT_EQ(w1->getBounds(), TRect(0, 11, 61, 23));
+    EXPECT_EQ(fixed->getBounds(), TRect(63, 0, 80, 23));
+
+    TWindow* w3 = open(TRect(5, 5, 30, 12), true);
+    TWindow* w4 = open(TRect(5, 5, 30, 12), true);
+    desk.tile(area);
+    EXPECT_EQ(w4->getBounds(), TRect(0, 0, 30, 11));
+    EXPECT_EQ(w3->getBounds(), TRect(0, 11, 30, 23));
+    EXPECT_EQ(w2->getBounds(), TRect(30, 0, 61, 11));
+    EXPECT_EQ(w1->getBounds(), TRect(30, 11, 61, 23));
+
+    desk.cascade(area);
+    EXPECT_EQ(w1->getBounds(), TRect(0, 0, 61, 23)) << "the back-most window at the corner";
+    EXPECT_EQ(w4->getBounds(), TRect(3, 3, 61, 23));
+    EXPECT_EQ(fixed->getBounds(), TRect(63, 0, 80, 23));
+}
+
+TEST(Window, MovedByTitleResizedByCornerAndClosedByIcon) {
+    Desk d;
+    TWindow* w = d.open(TRect(2, 2, 22, 8), "Drag", 1);
+    d.app.runUntilIdle();
+    // Drag the title one row down and five columns right (screen = desktop + 1 row).
+    d.term.mouse(MouseAction::Down, 10, 3).mouse(MouseAction::Move, 15, 4).mouse(MouseAction::Up, 15, 4, 0);
+    d.app.runUntilIdle();
+    EXPECT_EQ(w->getBounds(), TRect(7, 3, 27, 9));
+    // Grow by the bottom-right corner.
+    d.term.mouse(MouseAction::Down, 26, 9).mouse(MouseAction::Move, 30, 10).mouse(MouseAction::Up, 30, 10, 0);
+    d.app.runUntilIdle();
+    EXPECT_EQ(w->getBounds(), TRect(7, 3, 31, 10));
+    // A window is never moved above the desktop's top row, nor smaller than its minimum.
+    d.term.mouse(MouseAction::Down, 20, 4).mouse(MouseAction::Move, 20, 0).mouse(MouseAction::Up, 20, 0, 0);
+    d.term.mouse(MouseAction::Down, 30, 7).mouse(MouseAction::Move, 10, 2).mouse(MouseAction::Up, 10, 2, 0);
+    d.app.runUntilIdle();
+    EXPECT_EQ(w->getBounds(), TRect(7, 0, 23, 6));
+
+    d.term.click(9, 1);  // the close icon
+    d.app.runUntilIdle();
+    EXPECT_TRUE(d.desk.subviews().size() == 1) << "only the background is left";
+}
+
+TEST(Window, KeyboardSizeMoveAfterResizeCommand) {
+    Desk d;
+    TWindow* w = d.open(TRect(2, 2, 22, 8), "Keys", 1);
+    d.app.runUntilIdle();
+    d.app.putEvent(TEvent::commandEvent(cmResize));
+    d.term.key(kbRight).key(kbRight).key(kbDown).key(kbRight, kbShift).key(kbEnter);
+    d.app.runUntilIdle();
+    EXPECT_EQ(w->getBounds(), TRect(4, 3, 25, 9));
+    d.app.putEvent(TEvent::commandEvent(cmResize));
+    d.term.key(kbLeft).key(kbEsc);
+    d.app.runUntilIdle();
+    EXPECT_EQ(w->getBounds(), TRect(4, 3, 25, 9)) << "Esc puts the window back";
+}
+
+TEST(Window, DesktopAndWindowsFollowTheTerminalSize) {
+    Desk d;
+    TWindow* w = d.open(TRect(0, 0, 20, 5), "Grow", 1);
+    d.term.resize({80, 22});
+    d.app.runUntilIdle();
+    EXPECT_EQ(d.desk.getBounds(), TRect(0, 1, 80, 21));
+    EXPECT_EQ(w->getBounds(), TRect(0, 0, 40, 10)) << "in proportion to the desktop";
+    EXPECT_EQ(d.term.rowText(21).size(), 80u);
+}
