@@ -1,0 +1,281 @@
+// FindRhymeList and the index search behind it: the typed text becomes a
+// search word, its first seven letters choose a section and sub-section, the
+// section's AlphaFl.dat block is scanned from there, and a match gives the
+// bounds of the word's rhyme list from RhymTab.dat.
+#include <algorithm>
+
+#include "data_file.h"
+#include "rhyme_engine.h"
+
+using namespace rhymeformat;
+
+// The values of one lookup; nothing of them outlives FindRhymeList.
+struct RhymeEngine::Lookup {
+    LookupStatus Status = kLookupOk;
+    bool Failed = false;
+    bool Found = false;
+    std::array<char, kSearchWordLength + 1> W{};  // positions 1 to 30, lower case, then spaces
+    int Len = 0;
+    std::array<char, kKeyLength> Key{};  // W[1..7]
+    int Section = 0;
+    int16_t StartBit = 0;
+    int ListNumber = 0;
+};
+
+void RhymeEngine::FindRhymeList(std::string_view word, LookupStatus& status) {
+    const int16_t savedStartBlock = StartBlock, savedEndBlock = EndBlock;
+    const int16_t savedStartBit = StartBit, savedEndBit = EndBit;
+    Lookup lookup;
+    Search(word, lookup);
+    if (!lookup.Found || lookup.Failed) {
+        lookup.Failed = true;
+        if (lookup.Status == kLookupOk) lookup.Status = kLookupNotFound;
+    }
+    if (lookup.Failed) {
+        StartBlock = savedStartBlock;
+        EndBlock = savedEndBlock;
+        StartBit = savedStartBit;
+        EndBit = savedEndBit;
+    } else {
+        CurBlock = StartBlock;
+        CurBit = StartBit;
+        NoList = false;
+        BlockLoaded = false;
+    }
+    status = lookup.Status;
+}
+
+// A word is tried as typed and, when it has more than one letter and ends in
+// "s" and is not found, once more without the "s".
+void RhymeEngine::Search(std::string_view text, Lookup& lookup) {
+    if (!NormalizeWord(text, lookup)) return;
+    const bool tryPlural = lookup.W[lookup.Len] == 's' && lookup.Len > 1;
+    bool stripped = false;
+    for (;;) {
+        std::copy_n(&lookup.W[1], kKeyLength, lookup.Key.begin());
+        ChooseStart(lookup);
+        if (!lookup.Failed) ScanIndex(lookup);
+        if (lookup.Failed) return;
+        if (lookup.Found) {
+            LookupList(lookup);
+            return;
+        }
+        if (!tryPlural || stripped) {
+            lookup.Status = kLookupNotFound;
+            return;
+        }
+        lookup.W[lookup.Len] = ' ';
+        --lookup.Len;
+        stripped = true;
+    }
+}
+
+// The search word is the run of letters at the start of the text, lower
+// case, at most 30 of them. Nothing in the index begins with z followed by a
+// letter after o, so such words are refused without reading any file.
+bool RhymeEngine::NormalizeWord(std::string_view text, Lookup& lookup) {
+    lookup.W.fill(' ');
+    int stored = 0;
+    for (char c : text) {
+        if (IsUpperLetter(c)) {
+            c = static_cast<char>(c + 32);
+        } else if (!IsLowerLetter(c)) {
+            break;
+        }
+        lookup.W[++stored] = c;
+        if (stored == kSearchWordLength) break;
+    }
+    if (stored == 0 || (lookup.W[1] == 'z' && lookup.W[2] > 'o')) {
+        lookup.Status = kLookupNotFound;
+        lookup.Failed = true;
+        return false;
+    }
+    lookup.Len = stored;
+    return true;
+}
+
+// The section is the last one whose key does not exceed the search key; the
+// sub-section within it comes from its four AlphaSec.dat records, read in
+// order until one has a key above the search key. The scan starts at the
+// chosen sub-section's first entry, given by its Start code count.
+void RhymeEngine::ChooseStart(Lookup& lookup) {
+    auto fail = [&lookup] {
+        lookup.Status = kLookupDataFailure;
+        lookup.Failed = true;
+    };
+
+    int section = 0;
+    for (int s = 1; s < kSectionCount; ++s) {
+        if (!SectionRead[s]) continue;
+        if (CompareKeys(SectionTable[s].Key, lookup.Key) > 0) break;
+        section = s;
+    }
+    if (!SectionRead[section]) return fail();
+
+    TSectionEntry current = SectionTable[section];
+    int k = 1;
+    DataFile file;
+    if (!file.Open(DataDir_, kAlphaSecFile, kSectionRecBytes) || !file.Seek(4L * section)) return fail();
+    // Records 4s to 4s+3 are sub-sections 2 to 5; the loop may read one
+    // record beyond them, the first of the next section. All five lie side by
+    // side, so they are read at once.
+    std::array<uint8_t, 5 * kSectionRecBytes> records;
+    const long available = file.ReadRecords(records.data(), 5);
+    long next = 0;
+    TSectionEntry record;
+    auto readNext = [&] {
+        if (next >= available) return false;
+        record = UnpackSectionRec(DecodeSectionRec(&records[next++ * kSectionRecBytes]));
+        return true;
+    };
+    bool readOk = readNext();
+    while (k < kSubSectionCount && readOk && CompareKeys(lookup.Key, record.Key) >= 0) {
+        current = record;
+        ++k;
+        readOk = readNext();
+    }
+    if (!file.Close() || !readOk) return fail();
+
+    // A Start of 0, or one that places the first entry after the block's last
+    // code, names no bit at which an entry can begin.
+    const int start = StartOf(current);
+    if (start < 1 || (k - 1) * kSubSectionCodes + start > kCodesPerBlock) return fail();
+    lookup.Section = section;
+    lookup.StartBit = static_cast<int16_t>(kCodeBits * start - 4 + (k - 1) * kSubSectionBits);
+}
+
+// Scans the index entries from the starting bit. Each entry is three codes
+// of list number, the codes of its word, and code 0; entries are sorted, a
+// word that begins another coming first. The scan ends at the search word, at
+// the first entry that sorts after it (entries that merely extend the search
+// word are passed over), at the last-block flag, or after the entry during
+// which it moved into the next block.
+void RhymeEngine::ScanIndex(Lookup& lookup) {
+    DataFile file;
+    if (!file.Open(DataDir_, kAlphaFlFile, kBlockBytes) || !file.Seek(lookup.Section) ||
+        !ReadBlock(file, BlockBits)) {
+        lookup.Failed = true;
+        lookup.Status = kLookupDataFailure;
+    } else {
+        BlockLoaded = false;
+        lookup.Found = false;
+        bool firstBlock = true, eof = false, stop = false;
+        int16_t pos = lookup.StartBit;
+        std::array<uint8_t, kSearchWordLength + 1> wordCodes{};
+        for (int i = 1; i <= lookup.Len; ++i) wordCodes[i] = LetterCode(lookup.W[i]);
+
+        // Run before every code read. An entry that would run past the
+        // following block too ends the scan: the scan reads two blocks at most.
+        auto blockStep = [&] {
+            if (pos != kBlockBitCount || lookup.Failed) return;
+            if (BlockBits[kLastBlockFlagBit] || !firstBlock) {
+                eof = true;
+                stop = true;
+                return;
+            }
+            firstBlock = false;
+            if (!ReadBlock(file, BlockBits)) {
+                lookup.Failed = true;
+                lookup.Status = kLookupDataFailure;
+            } else {
+                pos = 1;
+            }
+        };
+
+        std::array<uint8_t, kListNumberCodes> listCodes{};
+        while (!stop && !lookup.Failed) {
+            bool exact = false;
+            for (uint8_t& code : listCodes) {
+                blockStep();
+                if (!eof && !lookup.Failed) code = ReadCode(BlockBits, pos);
+            }
+            bool match = true;
+            bool compared = false;
+            uint8_t c = 0;
+            for (int i = 1; !compared; ++i) {
+                blockStep();
+                if (eof || lookup.Failed) {
+                    match = false;
+                    stop = true;
+                    compared = true;
+                    continue;
+                }
+                c = ReadCode(BlockBits, pos);
+                if (c == kIndexEndCode) {  // the entry's word is a beginning of the search word
+                    match = false;
+                    compared = true;
+                } else if (i == lookup.Len) {
+                    compared = true;
+                    if (wordCodes[i] == c) {
+                        exact = true;
+                    } else if (wordCodes[i] < c) {
+                        stop = true;
+                    }
+                } else if (wordCodes[i] != c) {
+                    compared = true;
+                    if (wordCodes[i] < c) stop = true;
+                }
+            }
+            if (match && !lookup.Failed) {
+                if (exact) {
+                    blockStep();
+                    if (eof || lookup.Failed) {
+                        stop = true;
+                    } else if (ReadCode(BlockBits, pos) == kIndexEndCode) {
+                        lookup.Found = true;
+                        stop = true;
+                    }
+                }
+                if (!lookup.Found && !stop) {  // skip the rest of the entry
+                    do {
+                        blockStep();
+                        if (lookup.Failed) break;
+                        if (eof) {
+                            stop = true;
+                            break;
+                        }
+                        c = ReadCode(BlockBits, pos);
+                    } while (c != kIndexEndCode);
+                }
+            }
+            if (!firstBlock) stop = true;
+        }
+        if (lookup.Found) lookup.ListNumber = listCodes[0] * 1024 + listCodes[1] * 32 + listCodes[2];
+    }
+    // A failed close fails the lookup without a status of its own, so that
+    // FindRhymeList reports it as "not found" unless the scan already failed.
+    if (!file.Close()) lookup.Failed = true;
+}
+
+namespace {
+
+// Positions at which a list may begin or end: the first bit of a code, or
+// 4096 for the place after the block's last code.
+bool IsListPositionBit(int16_t bit) {
+    return bit == kBlockBitCount || (bit >= 1 && bit <= kLastCodeBit && (bit - 1) % kCodeBits == 0);
+}
+
+}  // namespace
+
+// Record L of RhymTab.dat is the start of list L, record L+1 its end.
+void RhymeEngine::LookupList(Lookup& lookup) {
+    DataFile file;
+    std::array<uint8_t, 2 * kListPosBytes> records;
+    bool ok = file.Open(DataDir_, kRhymTabFile, kListPosBytes) && file.Seek(lookup.ListNumber) &&
+              file.ReadRecords(records.data(), 2) == 2;
+    if (!file.Close()) ok = false;
+    if (ok) {
+        const TListPos start = DecodeListPos(&records[0]);
+        const TListPos end = DecodeListPos(&records[kListPosBytes]);
+        // A list the reader could not start on is a data failure.
+        ok = start.Block >= 0 && IsListPositionBit(start.Bit) && IsListPositionBit(end.Bit);
+        StartBlock = start.Block;
+        StartBit = start.Bit;
+        EndBlock = end.Block;
+        EndBit = end.Bit;
+    }
+    if (!ok) {
+        lookup.Failed = true;
+        lookup.Status = kLookupDataFailure;
+    }
+}

@@ -1,0 +1,192 @@
+// NextRhymeWord: decodes the entries of the current rhyme list from the
+// RhymFl.dat code stream, one word per call.
+//
+// A list is a run of entries, each ended by code 1 (end of word) or code 2
+// (append the ending last defined, then end). An entry that begins with
+// code 3 defines a new ending and is not handed out. Within an entry, codes 6
+// to 31 are letters, 0 makes the next letter a capital, 4 is a hyphen, 5 an
+// apostrophe and 3 a space. The decoder begins each entry by reading again the
+// code that ended the entry before it; a 1 or 2 there is passed over.
+#include <algorithm>
+
+#include "data_file.h"
+#include "rhyme_engine.h"
+
+using namespace rhymeformat;
+
+// The values of one NextRhymeWord call.
+struct RhymeEngine::ListCall {
+    LookupStatus& Status;
+    bool Failed = false;  // a file operation failed in this call
+    bool Again = false;   // the entry just decoded is passed over
+};
+
+struct RhymeEngine::DecodedEntry {
+    std::array<char, kWordBufferLength + 1> Buffer{};  // positions 1 to 30
+    int Len = 0;
+    bool Capital = false;
+    bool Defining = false;
+};
+
+void RhymeEngine::NextRhymeWord(std::string& word, LookupStatus& status) {
+    if (NoList) {
+        status = kLookupNotFound;
+        return;
+    }
+    ListCall call{status};
+    do {
+        const int16_t rememberedBlock = CurBlock, rememberedBit = CurBit;
+        call.Again = false;
+        RunAttempt(word, call);
+        if (call.Failed) {
+            // Put the reader back where this attempt began, so that the call
+            // can simply be repeated.
+            call.Again = false;
+            if (CurBlock != rememberedBlock) BlockLoaded = false;
+            CurBlock = rememberedBlock;
+            CurBit = rememberedBit;
+        }
+    } while (call.Again);
+}
+
+void RhymeEngine::RunAttempt(std::string& word, ListCall& call) {
+    if (!BlockLoaded) {
+        LoadRhymeBlock(call);
+        if (!call.Failed) BlockLoaded = true;
+    }
+    if (ListEnded()) {
+        // Back to the list's start, so that a further call begins it again.
+        if (!call.Failed) {
+            CurBit = StartBit;
+            if (CurBlock != StartBlock) {
+                CurBlock = StartBlock;
+                LoadRhymeBlock(call);
+            }
+            if (!call.Failed) {
+                call.Status = kLookupOk;
+                word.clear();
+            }
+        }
+    } else {
+        DecodedEntry entry;
+        DecodeWord(entry, call);
+        if (entry.Defining && !call.Failed) {
+            call.Again = true;
+            SavedEnding.assign(&entry.Buffer[1], std::clamp(entry.Len, 0, kSavedEndingLength));
+        } else if (call.Again || call.Failed) {
+            // passed over, or to be repeated
+        } else if (entry.Buffer[1] == ' ' || entry.Len <= 0) {
+            call.Again = true;
+        } else {
+            call.Status = kLookupOk;
+            word.assign(&entry.Buffer[1], entry.Len);
+        }
+    }
+    CheckBlockEnd(call);
+}
+
+void RhymeEngine::LoadRhymeBlock(ListCall& call) {
+    DataFile file;
+    bool ok = file.Open(DataDir_, kRhymFlFile, kBlockBytes) && file.Seek(CurBlock) && ReadBlock(file, BlockBits);
+    if (!file.Close()) ok = false;
+    if (!ok) {
+        call.Failed = true;
+        call.Status = kLookupDataFailure;
+    }
+}
+
+// At the place after a block's last code the reader goes on at bit 1 of the
+// next block. In the file's last block it stays there, which counts as the
+// end of the list.
+void RhymeEngine::CheckBlockEnd(ListCall& call) {
+    if (call.Failed || CurBit != kBlockBitCount || BlockBits[kLastBlockFlagBit]) return;
+    CurBit = 1;
+    // Past block 32767 the number turns negative, and loading fails.
+    CurBlock = static_cast<int16_t>(CurBlock + 1);
+    LoadRhymeBlock(call);
+}
+
+bool RhymeEngine::AtLastBlockEnd() const {
+    return CurBit == kBlockBitCount && BlockBits[kLastBlockFlagBit];
+}
+
+bool RhymeEngine::ListEnded() const {
+    return (CurBlock == EndBlock && CurBit >= EndBit) || CurBlock > EndBlock || AtLastBlockEnd();
+}
+
+bool RhymeEngine::BeforeListEnd() const {
+    return CurBlock < EndBlock || (CurBlock == EndBlock && CurBit < EndBit);
+}
+
+void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
+    CheckBlockEnd(call);
+    if (call.Failed) return;
+    if (AtLastBlockEnd()) {  // nothing left to decode in the file
+        call.Again = true;
+        return;
+    }
+    uint8_t c = ReadCode(BlockBits, CurBit);
+    entry.Capital = false;
+    entry.Defining = c == kDefineOrSpaceCode;
+    // A 1, 2 or 3 first is used up; any other code is the entry's first.
+    const bool takeFirst = !(c == kEndWordCode || c == kAppendEndingCode || c == kDefineOrSpaceCode);
+    bool cutAtFileEnd = false;
+    int& len = entry.Len;
+    len = 1;  // the next position to fill
+    for (bool firstPass = true;; firstPass = false) {
+        if (!(firstPass && takeFirst)) {
+            CheckBlockEnd(call);
+            if (!call.Failed) {
+                if (AtLastBlockEnd()) {
+                    cutAtFileEnd = true;
+                    break;
+                }
+                c = ReadCode(BlockBits, CurBit);
+            }
+        }
+        if (!call.Failed) {
+            if (c >= LetterCode('a')) {
+                entry.Buffer[len] = static_cast<char>(c + (entry.Capital ? kCapitalLetterOffset : kLetterCodeOffset));
+                entry.Capital = false;
+            } else if (c == kCapitalCode) {
+                entry.Capital = true;
+                --len;
+            } else if (c == kHyphenCode) {
+                entry.Buffer[len] = '-';
+            } else if (c == kApostropheCode) {
+                entry.Buffer[len] = '\'';
+            } else if (c == kAppendEndingCode) {
+                // An ending that would run past the buffer is cut there.
+                const int room = kWordBufferLength + 1 - len;
+                const int appended = std::min(static_cast<int>(SavedEnding.size()), room);
+                std::copy_n(SavedEnding.begin(), appended, &entry.Buffer[len]);
+                len += appended - 1;
+            } else if (c == kEndWordCode) {
+                --len;
+            } else if (len == 1) {  // code 3 before any character
+                entry.Defining = true;
+                --len;
+            } else {
+                entry.Buffer[len] = ' ';
+            }
+        }
+        ++len;
+        if (c == kEndWordCode || c == kAppendEndingCode || len > kWordBufferLength || call.Failed) break;
+    }
+    if (cutAtFileEnd) {
+        // The file ended inside the entry: it is passed over, and the next
+        // attempt finds the list ended.
+        entry.Defining = false;
+        call.Again = true;
+        return;
+    }
+    // Step back over the code that ended this entry, so that the next entry
+    // begins by reading it; a code was just read in this block, so the step
+    // never leaves it.
+    if (!call.Failed && BeforeListEnd()) CurBit = static_cast<int16_t>(CurBit - kCodeBits);
+    --len;
+    if (len > kMaxDeliveredWord) {
+        entry.Buffer[1] = ' ';
+        call.Again = true;
+    }
+}

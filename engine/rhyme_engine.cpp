@@ -1,0 +1,42 @@
+#include "rhyme_engine.h"
+
+#include <cstdio>
+
+#include "data_file.h"
+
+using namespace rhymeformat;
+
+RhymeEngine::RhymeEngine() = default;
+
+void RhymeEngine::SetDataDir(std::string& dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    // The whole path is kept: on this host a directory name cut short would
+    // name another directory.
+    DataDir_ = dir;
+}
+
+bool RhymeEngine::LoadSectionTable() {
+    DataFile file;
+    if (!file.Open(DataDir_, kAlphaTabFile, kSectionRecBytes)) {
+        std::fputs("Error opening AlphaTab.\n", stdout);
+        std::fflush(stdout);
+        return false;
+    }
+    // Record s describes sub-section 1 of section s. A record that cannot be
+    // read (a short or failing file) is marked so that no lookup chooses it.
+    std::array<uint8_t, kSectionCount * kSectionRecBytes> bytes;
+    const long read = file.ReadRecords(bytes.data(), kSectionCount);
+    for (int s = 0; s < kSectionCount; ++s) {
+        SectionRead[s] = s < read;
+        if (SectionRead[s]) SectionTable[s] = UnpackSectionRec(DecodeSectionRec(&bytes[s * kSectionRecBytes]));
+    }
+    // A failed close leaves the records already read as good as they are.
+    file.Close();
+
+    BlockLoaded = false;
+    NoList = true;
+    SavedEnding.clear();
+    EndBlock = 0;
+    CurBlock = 0;
+    return true;
+}
