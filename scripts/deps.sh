@@ -14,6 +14,9 @@ zurerur_packages=(
 zurerur_missing_packages() {
   local p
   for p in "${zurerur_packages[@]}"; do
+    # Node.js packages from other sources bring their own npm, which Debian's
+    # npm package would conflict with.
+    [ "$p" = npm ] && command -v npm >/dev/null && continue
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || printf '%s\n' "$p"
   done
 }
