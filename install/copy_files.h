@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "console/console.h"
+#include "host/dos_drives.h"
+
+namespace install {
+
+// The file set of the distribution, in the order of copying. The names are
+// used exactly as written for the source file and for the copy.
+inline constexpr std::array<const char*, 17> kCopyList = {
+    "Zurerur.exe", "RhymTab.dat", "RhymFl.dat", "AlphaFl.dat", "AlphaTab.dat", "AlphaSec.dat",
+    "Help.dat",    "Vendor.doc",  "Rhyme.asp",  "File_id.diz", "Rhyme.bat",    "Warranty.txt",
+    "Register.txt", "Describe.txt", "Go.txt",   "ReadMe.txt",  "Go.bat"};
+
+inline constexpr std::size_t kCopyBufferSize = 2048;
+
+// Copies files from the source directory into the current directory, each in
+// 2048-byte blocks, with a numbered progress line and one dot per block read
+// (shown before the read, and one more for the final empty read).
+//
+// The first file that cannot be copied whole stops the copying: a source
+// that cannot be opened as a file (no progress line), a copy that cannot be
+// created (a progress line without dots), or a read error or short write
+// (disk full), which leaves the copy as far as it got. A copy keeps the
+// source's permission bits, with read and write for its owner added so that a
+// later installation can replace it. A source that is itself the copy (same
+// device and inode, as when the destination is the source directory) is left
+// alone: it gets its progress line and no dots.
+class FileCopier {
+ public:
+  FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath);
+
+  void CopyOneFile(const std::string& name);
+  bool CopyOk() const { return copy_ok_; }
+  int FileNumber() const { return file_number_; }
+
+ private:
+  console::Console& console_;
+  const host::DosDrives& drives_;
+  std::string source_dir_;
+  bool copy_ok_ = true;
+  int file_number_ = 1;
+};
+
+// Copies the whole list; clears GoOn when a file could not be copied, and
+// clears the current window at the end.
+void CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath, bool& GoOn);
+
+}  // namespace install

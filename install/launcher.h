@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/dos_drives.h"
+
+namespace install {
+
+// Rhyme.bat, the DOS launcher: "Echo Off" and the line that starts the
+// program by its full path with the destination as its data directory, each
+// line ended by CR LF and nothing after.
+std::string RhymeBatText(std::string_view DestPath);
+
+// `text` as one word for the POSIX shell: in single quotes, with each single
+// quote written as '\'' — no character inside can change what the shell runs.
+std::string ShellQuoted(std::string_view text);
+
+// The POSIX launcher `rhyme`: a shell script that starts the installed
+// program with the destination's host directory as its data directory.
+std::string ShellLauncherText(std::string_view program, std::string_view data_dir);
+inline constexpr const char* kShellLauncherName = "rhyme";
+
+// Drops one trailing backslash from DestPath, then writes Rhyme.bat and,
+// beside it, the shell launcher into the current directory. Clears GoOn when
+// either could not be written whole.
+void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& GoOn);
+
+}  // namespace install

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "host/dos_drives.h"
+
+namespace install {
+
+// Checks the destination, makes its drive current with the root as its
+// directory, then creates and enters its levels one by one, so that the
+// destination is the current directory afterwards. Drops one trailing
+// backslash from a DestPath longer than three characters. Clears GoOn on
+// failure; only a bad path and a bad drive letter are told (in the current
+// window, with a wait for Enter).
+void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn);
+
+}  // namespace install
