@@ -5,6 +5,25 @@
 namespace install {
 namespace {
 
+// Whether the level split takes the entry as typed. It would not for a
+// drive-relative entry ("C:Rhyme", no level: the root of the drive), for a
+// space or a character outside 33-126 (dropped from the level's name), or for
+// a sixth level (merged into the fifth). Such entries are refused: the files
+// would land elsewhere than the user and the launcher line expect.
+bool SplitsLiterally(std::string_view path) {
+  if (path.size() >= 3 && path[1] == ':' && path[2] != '\\') return false;
+  int backslashes = 0;
+  for (std::size_t i = 2; i < path.size(); ++i) {
+    auto c = static_cast<unsigned char>(path[i]);
+    if (c == '\\') {
+      if (++backslashes > 5 && i + 1 < path.size()) return false;
+    } else if (!IsLevelChar(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void Complain(console::Console& console, const std::string& message) {
   console.NewLine();
   console.Write(message);
@@ -15,9 +34,7 @@ void Complain(console::Console& console, const std::string& message) {
 
 void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
   std::u32string typed = console::DecodeUtf8(DestPath);
-  // A drive-relative entry ("C:Rhyme") would split into no level and install
-  // into the root of its drive; it is refused like a path that is too short.
-  if (typed.size() < 3 || (typed[1] == U':' && typed[2] != U'\\')) {
+  if (typed.size() < 3 || !SplitsLiterally(DestPath)) {
     Complain(console, "  Error: bad path name entered.  Press Enter: ");
     GoOn = false;
     return;

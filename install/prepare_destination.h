@@ -12,7 +12,8 @@ namespace install {
 // destination is the current directory afterwards. Drops one trailing
 // backslash from a DestPath longer than three characters. Clears GoOn on
 // failure; only a bad path and a bad drive letter are told (in the current
-// window, with a wait for Enter).
+// window, with a wait for Enter). A path is bad when it is shorter than three
+// characters or when the level split would not take it as typed.
 void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn);
 
 }  // namespace install

@@ -37,6 +37,11 @@ TEST_F(PrepareDestinationTest, RefusedEntries) {
       {"X", "  Error: bad path name entered.  Press Enter:"},
       {"\xC3\xA9:\\x", "  Error: \xC3\xA9 is a bad drive letter.  Press Enter:"},
       {"C:Rhyme", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\My Rhymes", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\M\xC3\xBCsik", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\Tab\there", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\a\\b\\c\\d\\e\\f", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\a\\b\\c\\d\\e\\\\", "  Error: bad path name entered.  Press Enter:"},
       {"Q:\\Rhyme", "  Error: Q is a bad drive letter.  Press Enter:"},
       {"q:\\Rhyme", "  Error: q is a bad drive letter.  Press Enter:"},
       {"\\Rhyme", "  Error: \\ is a bad drive letter.  Press Enter:"},
@@ -69,6 +74,8 @@ TEST_F(PrepareDestinationTest, EntersTheDestination) {
       {"C:\\VERYLONGNAME", "C:\\VERYLONGNAME", "C:\\VERYLONG"},
       {"C:\\Rhyme\\\\Sub", "C:\\Rhyme\\\\Sub", "C:\\Rhyme\\Sub"},
       {"C:\\OLD\\New\\", "C:\\OLD\\New", "C:\\Old\\New"},
+      {"C:\\1\\2\\3\\4\\5\\", "C:\\1\\2\\3\\4\\5", "C:\\1\\2\\3\\4\\5"},
+      {"C:\\Rhyme.Dir\\..\\x", "C:\\Rhyme.Dir\\..\\x", "C:\\x"},
   };
   for (const Case& c : cases) {
     std::string dest = c.dest;

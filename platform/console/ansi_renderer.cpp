@@ -41,15 +41,12 @@ std::string SgrFor(Attribute attr) {
   return text;
 }
 
-int ViewOffset(int view, int extent, int total, int window_first, int window_last, int cursor) {
+int ViewOffset(int extent, int total, int window_first, int window_last, int cursor) {
   if (extent >= total) return 0;
   int low = std::max(0, cursor - extent + 1);
   int high = std::min(cursor, total - extent);
-  if (window_last - window_first + 1 <= extent) {
-    low = std::max(low, window_last - extent + 1);
-    high = std::min(high, window_first);
-  }
-  return std::clamp(view, low, high);
+  if (window_last - window_first + 1 <= extent) return std::max(low, window_last - extent + 1);
+  return std::clamp(window_first, low, high);
 }
 
 std::string AnsiRenderer::Render(const TextScreen& screen, TerminalSize size) {
@@ -59,8 +56,8 @@ std::string AnsiRenderer::Render(const TextScreen& screen, TerminalSize size) {
     size_ = size;
     full_redraw_ = true;
   }
-  view_col_ = ViewOffset(0, size.columns, TextScreen::kColumns, 0, TextScreen::kColumns - 1, screen.CursorColumn() - 1);
-  view_row_ = ViewOffset(view_row_, size.rows, TextScreen::kRows, screen.WindowTop() - 1, screen.WindowBottom() - 1,
+  view_col_ = ViewOffset(size.columns, TextScreen::kColumns, 0, TextScreen::kColumns - 1, screen.CursorColumn() - 1);
+  view_row_ = ViewOffset(size.rows, TextScreen::kRows, screen.WindowTop() - 1, screen.WindowBottom() - 1,
                          screen.CursorRow() - 1);
 
   int shown_cols = std::min(size.columns, TextScreen::kColumns);

@@ -18,16 +18,16 @@ struct TerminalSize {
 // terminal default to a plain reset.
 std::string SgrFor(Attribute attr);
 
-// Where a view of `extent` cells shows a line of `total` cells: the offset
-// that keeps the cursor visible, with the current window whole where it fits,
-// moved as little as possible from `view`.
-int ViewOffset(int view, int extent, int total, int window_first, int window_last, int cursor);
+// Where a view of `extent` cells shows a line of `total` cells: the smallest
+// offset that shows the cursor and the whole current window where it fits;
+// otherwise the window from its start, or as little further as the cursor needs.
+int ViewOffset(int extent, int total, int window_first, int window_last, int cursor);
 
 // Draws a TextScreen on an xterm-compatible terminal, sending only the cells
 // that changed since the last frame. A terminal of at least 80 x 25 shows the
 // screen at its top left. A smaller terminal shows the part of the screen
-// around the cursor: the rows of the output window where they fit, and the
-// columns from the left edge as far as the cursor allows.
+// around the cursor: as near the top as the cursor and the output window
+// allow, and from the left edge as far as the cursor allows.
 class AnsiRenderer {
  public:
   std::string Render(const TextScreen& screen, TerminalSize size);

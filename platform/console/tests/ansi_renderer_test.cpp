@@ -84,20 +84,22 @@ TEST(AnsiRendererTest, PcColoursMapToTheSixteenTerminalColours) {
 
 TEST(AnsiRendererTest, ViewOffsets) {
   struct Case {
-    int view, extent, total, first, last, cursor, expected;
+    int extent, total, first, last, cursor, expected;
   };
   const Case cases[] = {
-      {0, 25, 25, 0, 24, 24, 0},   // the whole screen fits
-      {0, 20, 25, 7, 15, 14, 0},   // upper panel already in view
-      {0, 20, 25, 16, 24, 23, 5},  // lower panel: scroll just enough
-      {5, 20, 25, 7, 15, 7, 5},    // back in the upper panel: no jump
-      {5, 20, 25, 0, 24, 0, 0},    // whole-screen window: follow the cursor
-      {0, 5, 25, 16, 24, 23, 19},  // panel taller than the view: cursor decides
-      {0, 60, 80, 0, 79, 70, 11},  // columns follow the cursor
+      {25, 25, 0, 24, 24, 0},   // the whole screen fits
+      {20, 25, 7, 15, 14, 0},   // upper panel: the banner's title stays in view
+      {20, 25, 16, 24, 16, 5},  // lower panel: scroll just enough to show it whole
+      {20, 25, 8, 24, 14, 5},   // end panel
+      {20, 25, 0, 24, 0, 0},    // whole-screen window: follow the cursor
+      {5, 25, 16, 24, 23, 19},  // panel taller than the view: cursor at the bottom
+      {5, 25, 16, 24, 16, 16},
+      {60, 80, 0, 79, 70, 11},  // columns follow the cursor
+      {60, 80, 0, 79, 9, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ViewOffset(c.view, c.extent, c.total, c.first, c.last, c.cursor), c.expected)
-        << c.view << " " << c.extent << " " << c.first << "-" << c.last << " " << c.cursor;
+    EXPECT_EQ(ViewOffset(c.extent, c.total, c.first, c.last, c.cursor), c.expected)
+        << c.extent << " " << c.first << "-" << c.last << " " << c.cursor;
 }
 
 TEST(AnsiRendererTest, FramesReproduceTheScreenAndSendOnlyChanges) {

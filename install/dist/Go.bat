@@ -1,0 +1,2 @@
+Echo Off
+Type Go.txt

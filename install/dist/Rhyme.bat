@@ -1,0 +1,2 @@
+Echo Off
+C:\Rhyme\Zurerur C:\Rhyme

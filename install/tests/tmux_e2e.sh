@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# End-to-end runs of the installer in tmux, reading its screens as a user sees
+# them and checking what lands on disk.
+#
+#   tmux_e2e.sh installer <Install binary> <folder of the documents>
+#       a distribution made of the documents, a stand-in program and sample
+#       data: installs at 80x25 and at 60x20, and stops one run with Ctrl-C
+#   tmux_e2e.sh dist <dist folder>
+#       the real distribution: installs it, then starts the installed program
+#       through the shell launcher and waits for its title screen
+set -euo pipefail
+
+mode=$1
+work=$(mktemp -d)
+sock=$work/tmux.sock
+cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; echo "--- screen:"; screen || true; exit 1; }
+t() { tmux -S "$sock" "$@"; }
+screen() { t capture-pane -p -t run; }
+colours() { t capture-pane -p -e -t run; }
+row() { screen | sed -n "${1}p"; }
+expect_row() { [[ "$(row "$1")" == "$2" ]] || fail "row $1 is '$(row "$1")', expected '$2'"; }
+wait_for() {
+  local deadline=$((SECONDS + ${2:-15}))
+  until screen | grep -qF -- "$1"; do
+    ((SECONDS < deadline)) || fail "timed out waiting for: $1"
+    sleep 0.1
+  done
+}
+keys() { t send-keys -t run "$@"; sleep 0.2; }
+
+# Starts `command` in a fresh tmux session named run, of the given size, in
+# `dir`; the exit status lands in $work/status.
+start() {
+  local columns=$1 lines=$2 dir=$3 command=$4
+  t kill-session -t run 2>/dev/null || true
+  rm -f "$work/status"
+  t new-session -d -s run -x "$columns" -y "$lines" -c "$dir" \
+    "$command; echo \$? > '$work/status'; sleep 600"
+}
+wait_status() {
+  local deadline=$((SECONDS + 15))
+  until [[ -s $work/status ]]; do
+    ((SECONDS < deadline)) || fail "the installer did not end"
+    sleep 0.1
+  done
+  [[ $(cat "$work/status") == "$1" ]] || fail "exit status $(cat "$work/status"), expected $1"
+}
+
+copy_list=(Zurerur.exe RhymTab.dat RhymFl.dat AlphaFl.dat AlphaTab.dat AlphaSec.dat Help.dat Vendor.doc Rhyme.asp
+           File_id.diz Rhyme.bat Warranty.txt Register.txt Describe.txt Go.txt ReadMe.txt Go.bat)
+
+expect_installed() {
+  local from=$1 to=$2 dos_dest=$3 name
+  for name in "${copy_list[@]}"; do
+    [[ $name == Rhyme.bat ]] && continue
+    cmp -s "$from/$name" "$to/$name" || fail "$to/$name differs from the distribution"
+  done
+  [[ -x $to/Zurerur.exe ]] || fail "the installed program is not executable"
+  [[ -x $to/rhyme ]] || fail "no executable shell launcher"
+  printf 'Echo Off\r\n%s\\Zurerur %s\r\n' "$dos_dest" "$dos_dest" | cmp -s - "$to/Rhyme.bat" ||
+    fail "Rhyme.bat is $(od -c "$to/Rhyme.bat")"
+}
+
+installer_mode() {
+  local install=$1 documents=$2 dist=$work/dist home=$work/home
+  mkdir -p "$dist" "$home"
+  cp "$documents"/*.* "$dist/"
+  cp "$install" "$dist/Install.exe"
+  printf '#!/bin/sh\necho "stand-in for Tavin Zurerur Dictionary, data in [$1]"\nexec sleep 600\n' > "$dist/Zurerur.exe"
+  chmod 755 "$dist/Zurerur.exe"
+  local size=1000 name
+  for name in RhymTab.dat RhymFl.dat AlphaFl.dat AlphaTab.dat AlphaSec.dat Help.dat; do
+    head -c "$size" /dev/urandom > "$dist/$name"
+    size=$((size * 7))
+  done
+  for name in "${copy_list[@]}"; do [[ -f $dist/$name ]] || fail "the distribution lacks $name"; done
+
+  # 80x25, drive A by default the installer's folder, the start at its root.
+  start 80 25 "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe"
+  wait_for "Enter the drive letter"
+  expect_row 2 "  Installing Tavin Zurerur Dictionary"
+  expect_row 9 "  Enter the drive letter for the source disk to copy files from."
+  expect_row 11 "  Default: A:\\"
+  expect_row 15 "  Enter:"
+  colours | sed -n 1p | grep -qF $'\e[97m\e[41m' || fail "the banner is not white on red"
+  colours | sed -n 8p | grep -qF $'\e[93m\e[44m' || fail "the upper panel is not yellow on blue"
+  colours | sed -n 11p | grep -qF $'\e[31m\e[47mA:\\' || fail "the default is not in the value highlight"
+  colours | sed -n 17p | grep -qF $'\e[97m\e[42m' || fail "the lower panel is not white on green"
+  keys Enter
+  wait_for "Enter the destination drive"
+  expect_row 20 "  Default: C:\\Rhyme"
+  keys -l 'C:\Verse\Rhymez'
+  keys BSpace Enter
+  wait_for "Are these correct"
+  expect_row 9 "  Default Source:      A:\\"
+  expect_row 11 "  Default Destination: C:\\Rhyme"
+  expect_row 18 "  Source:      A:\\"
+  expect_row 20 "  Destination: C:\\Verse\\Rhyme"
+  keys y
+  wait_for "Installation  finished."
+  expect_row 12 '  After exiting to DOS, type "Rhyme"'
+  expect_row 15 "  Press Enter to exit:"
+  colours | sed -n 9p | grep -qF $'\e[34m\e[46m' || fail "the end panel is not blue on cyan"
+  keys Enter
+  wait_status 0
+  expect_installed "$dist" "$home/Verse/Rhyme" 'C:\Verse\Rhyme'
+
+  # The shell launcher starts the installed program on its own folder.
+  start 80 25 "$work" "'$home/Verse/Rhyme/rhyme'"
+  wait_for "stand-in for Tavin Zurerur Dictionary"
+  t capture-pane -p -J -t run | grep -qF "data in [$home/Verse/Rhyme]" || fail "the launcher passed another data directory"
+
+  # 60x20: the view follows the cursor; defaults, and a reinstall over the files.
+  start 60 20 "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe"
+  wait_for "  Enter:"
+  expect_row 2 "  Installing Tavin Zurerur Dictionary"
+  keys Enter
+  wait_for "  Default: C:\\Rhyme"
+  [[ $(row 19) == "  Enter:" ]] || fail "the destination prompt is not in view"
+  keys Enter
+  wait_for "Are these correct"
+  keys Y
+  wait_for "Installation  finished."
+  keys Enter
+  wait_status 0
+  expect_installed "$dist" "$home/Rhyme" 'C:\Rhyme'
+
+  # Ctrl-C at the source prompt: "^C", status 255, nothing copied.
+  rm -rf "$home/Rhyme"
+  start 80 25 "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe"
+  wait_for "  Enter:"
+  keys C-c
+  wait_status 255
+  expect_row 15 "  Enter: ^C"
+  [[ ! -e $home/Rhyme ]] || fail "Ctrl-C left an installation"
+}
+
+dist_mode() {
+  local dist=$1 home=$work/home name
+  mkdir -p "$home"
+  for name in "${copy_list[@]}" Install.exe; do [[ -f $dist/$name ]] || fail "dist lacks $name"; done
+  [[ $(ls -A "$dist" | wc -l) == 18 ]] || fail "dist holds other files: $(ls -A "$dist")"
+  start 80 25 "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe"
+  wait_for "  Enter:"
+  keys Enter
+  wait_for "Enter the destination drive"
+  keys Enter
+  wait_for "Are these correct"
+  keys y
+  wait_for "Installation  finished." 60
+  keys Enter
+  wait_status 0
+  expect_installed "$dist" "$home/Rhyme" 'C:\Rhyme'
+  start 80 25 "$work" "'$home/Rhyme/rhyme'"
+  wait_for "Tavin Zurerur Dictionary   1.0" 30
+}
+
+case $mode in
+  installer) installer_mode "$2" "$3" ;;
+  dist) dist_mode "$2" ;;
+  *) echo "usage: $0 installer <Install> <documents> | dist <dist folder>" >&2; exit 2 ;;
+esac
+echo "PASS"
