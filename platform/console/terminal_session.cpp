@@ -12,7 +12,8 @@ namespace console {
 namespace {
 
 // State shared with the signal handlers, which may use only what is
-// async-signal-safe: write(2), tcsetattr(3), signal(2), raise(3).
+// async-signal-safe: write(2), tcsetattr(3), signal(2), sigaction(2),
+// sigprocmask(2) (the program has one thread), raise(3).
 volatile sig_atomic_t g_break_requested = 0;
 volatile sig_atomic_t g_redraw_requested = 0;
 volatile sig_atomic_t g_session_active = 0;
@@ -29,36 +30,43 @@ void GiveTerminalBack() {
   (void)ignored;
 }
 
-void OnInterrupt(int) { g_break_requested = 1; }
-void OnResize(int) { g_redraw_requested = 1; }
-
-void OnEndingSignal(int sig) {
-  int saved_errno = errno;
-  GiveTerminalBack();
-  g_session_active = 0;
-  signal(sig, SIG_DFL);
-  raise(sig);
-  errno = saved_errno;
-}
-
-void OnStop(int) {
-  int saved_errno = errno;
-  GiveTerminalBack();
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  // Continued: take the terminal again and have the screen drawn anew.
-  signal(SIGTSTP, OnStop);
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_console_mode);
-  g_redraw_requested = 1;
-  errno = saved_errno;
-}
-
 void Handle(int sig, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a wait for a key must see Ctrl-C at once
   sigaction(sig, &action, nullptr);
+}
+
+void OnInterrupt(int) { g_break_requested = 1; }
+void OnResize(int) { g_redraw_requested = 1; }
+
+// Delivers `sig` again with its default action, from inside its handler
+// (where it is blocked until unblocked here).
+void RaiseDefault(int sig) {
+  signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);
+}
+
+void OnEndingSignal(int sig) {
+  GiveTerminalBack();
+  g_session_active = 0;
+  RaiseDefault(sig);
+}
+
+void OnStop(int) {
+  int saved_errno = errno;
+  GiveTerminalBack();
+  RaiseDefault(SIGTSTP);
+  // Continued: take the terminal again and have the screen drawn anew.
+  Handle(SIGTSTP, OnStop);
+  tcsetattr(STDIN_FILENO, TCSANOW, &g_console_mode);
+  g_redraw_requested = 1;
+  errno = saved_errno;
 }
 
 void Unhandle(int sig) {
