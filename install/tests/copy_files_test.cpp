@@ -42,6 +42,14 @@ TEST_F(CopyFilesTest, CopiesTheWholeListAndClearsThePanel) {
   EXPECT_EQ(console_.Screen().CursorRow(), 8);
 }
 
+TEST_F(CopyFilesTest, FilesOfTheSameNamesAreReplacedWhole) {
+  for (const char* name : kCopyList) WriteFileBytes(home_ / "Rhyme" / name, std::string(9000, 'x'));
+  bool GoOn = true;
+  CopyFiles(console_, drives_, "A:\\", GoOn);
+  EXPECT_TRUE(GoOn);
+  ExpectInstalledIn(home_ / "Rhyme");
+}
+
 TEST_F(CopyFilesTest, NumbersFilesAndShowsADotPerBlockAndOneForTheEnd) {
   struct Case {
     std::size_t size;
