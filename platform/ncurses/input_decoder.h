@@ -1,0 +1,83 @@
+// Turns the bytes a terminal sends into input events: characters (UTF-8),
+// control keys, the escape sequences of xterm-compatible terminals, tmux,
+// rxvt and the Linux console, and any further sequences the terminal's
+// terminfo entry names; xterm mouse reports (SGR 1006, and the older
+// X10 and 1015 forms); bracketed paste. It does no I/O and reads no clock:
+// the caller feeds bytes with the time they came and asks for events, so
+// tests drive it with byte strings alone.
+//
+// A lone Esc is ambiguous: it may be the Esc key or the start of a
+// sequence (Alt+x arrives as Esc x). Bytes that could still grow into a
+// sequence wait up to escDelayMs after the last byte; then they are taken
+// as they stand (Esc alone is kbEsc, Esc x is Alt+x).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input_event.h"
+#include "key_events.h"
+
+struct KeySequence {
+    std::string bytes;
+    NamedKey key;
+    uint16_t modifiers = 0;
+};
+
+struct DecoderOptions {
+    uint64_t escDelayMs = 25;
+    // How long a bracketed paste may go without its end marker before what
+    // came so far is delivered: a lost end marker must not swallow all
+    // later typing.
+    uint64_t pasteTimeoutMs = 1000;
+    // The terminal's Backspace sends ^H (so ^H is Backspace, not Ctrl-H).
+    bool backspaceIsCtrlH = false;
+    // The terminal's own sequences, tried where the built-in ones know none.
+    std::vector<KeySequence> sequences;
+};
+
+class InputDecoder {
+public:
+    explicit InputDecoder(DecoderOptions options = {});
+
+    void feed(std::string_view bytes, uint64_t nowMs);
+
+    // The next event, if one is complete or waiting bytes have timed out.
+    bool next(InputEvent& event, uint64_t nowMs);
+
+    // True while bytes wait for more; next() decides on them at deadline().
+    bool waiting() const { return start_ < buffer_.size() || inPaste_; }
+    uint64_t deadline() const;
+
+    const DecoderOptions& options() const { return options_; }
+
+private:
+    // Bytes taken by the item at the start of in, 0 when it may be
+    // incomplete (only while !force). Appends what it decodes to ready_.
+    std::size_t decodeOne(std::string_view in, bool force);
+    std::size_t decodeEscape(std::string_view in, bool force, uint16_t extraModifiers);
+    std::size_t decodeCsi(std::string_view in, bool force, uint16_t extraModifiers);
+    std::size_t decodeSs3(std::string_view in, bool force, uint16_t extraModifiers);
+    std::size_t decodeText(std::string_view in, bool force, uint16_t extraModifiers);
+    // A terminfo sequence at the start of in: its length, 0 if none, or
+    // kMaybe if in is a proper prefix of one.
+    std::size_t matchSequence(std::string_view in, uint16_t extraModifiers);
+    std::size_t decodePaste(bool force);
+    void mouse(int code, int x, int y, bool release, bool sgr);
+    void emit(InputEvent e);
+    void emitKey(NamedKey key, uint16_t modifiers);
+
+    static constexpr std::size_t kMaybe = static_cast<std::size_t>(-1);
+
+    DecoderOptions options_;
+    std::string buffer_;
+    std::size_t start_ = 0;  // bytes before start_ are decoded
+    uint64_t lastByteMs_ = 0;
+    std::deque<InputEvent> ready_;
+    bool inPaste_ = false;
+    std::string paste_;
+    uint8_t buttons_ = 0;  // mouse buttons held, as the reports tell
+};
