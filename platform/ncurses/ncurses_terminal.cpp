@@ -1,0 +1,436 @@
+#include "ncurses_terminal.h"
+
+#include <chrono>
+#include <clocale>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "curses_include.h"
+#include "terminal_guard.h"
+#include "terminfo_keys.h"
+
+namespace {
+
+NcursesTerminal* g_open = nullptr;
+
+// Mouse: button presses and releases (1000), motion with a button held
+// (1002) and without (1003), coordinates as decimal numbers (1006).
+// Then bracketed paste (2004).
+constexpr const char* kModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h\x1b[?2004h";
+constexpr const char* kModesOnNoMouse = "\x1b[?2004h";
+constexpr const char* kModesOff = "\x1b[?2004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+constexpr const char* kModesOffNoMouse = "\x1b[?2004l";
+// xterm: save, then set, "Meta sends Esc" (1036) and "Alt sends Esc"
+// (1039), so that Alt+x arrives as Esc x and not as an eighth bit; the
+// user's settings come back when the program gives the terminal back.
+constexpr const char* kXtermOn = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
+constexpr const char* kXtermOff = "\x1b[?1036r\x1b[?1039r";
+// The cursor shape the user had (DECSCUSR 0).
+constexpr const char* kCursorShapeDefault = "\x1b[0 q";
+
+const char* StringCapability(const char* name) {
+    const char* s = tigetstr(name);
+    return (s == nullptr || s == reinterpret_cast<char*>(-1)) ? nullptr : s;
+}
+
+uint64_t EscDelayFromEnvironment() {
+    for (const char* name : {"ZURERUR_ESC_DELAY", "ESCDELAY"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        char* end = nullptr;
+        const long ms = std::strtol(value, &end, 10);
+        if (*end == '\0' && ms >= 0 && ms <= 10000) return static_cast<uint64_t>(ms);
+    }
+    return 25;
+}
+
+bool LocaleIsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// Characters need a UTF-8 locale for curses. The program's own locale is
+// left alone where it already has one.
+void UseUtf8Locale() {
+    if (LocaleIsUtf8()) return;
+    std::setlocale(LC_CTYPE, "");
+    if (!LocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+void GiveBackAtExit() {
+    if (g_open != nullptr && !g_open->suspended_) {
+        g_open->giveBack();
+        g_open->suspended_ = true;
+    }
+}
+
+std::unique_ptr<NcursesTerminal> NcursesTerminal::Open(std::string& error) {
+    if (g_open != nullptr) {
+        error = "the terminal is already in use";
+        return nullptr;
+    }
+    std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal);
+    if (!terminal->start(error)) return nullptr;
+    return terminal;
+}
+
+bool NcursesTerminal::start(std::string& error) {
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        inFd_ = STDIN_FILENO;
+        outFd_ = STDOUT_FILENO;
+        in_ = stdin;
+        out_ = stdout;
+    } else {
+        const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            error = "no terminal: standard input and output are not one, and /dev/tty cannot be opened";
+            return false;
+        }
+        inFd_ = fd;
+        outFd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        in_ = fdopen(inFd_, "r");
+        out_ = outFd_ >= 0 ? fdopen(outFd_, "w") : nullptr;
+        ownFiles_ = true;
+        if (in_ == nullptr || out_ == nullptr) {
+            error = "cannot use /dev/tty";
+            return false;
+        }
+    }
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0') {
+        error = "TERM is not set: the terminal's type is unknown";
+        return false;
+    }
+    if (tcgetattr(inFd_, &normal_) != 0) {
+        error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
+        return false;
+    }
+    UseUtf8Locale();
+
+    // Our handlers go in before curses starts, so that curses installs
+    // none of its own.
+    if (!terminal_guard::Install(outFd_, normal_)) {
+        error = "cannot set up signal handling";
+        return false;
+    }
+    guardInstalled_ = true;
+    screen_ = newterm(type, out_, in_);
+    if (screen_ == nullptr) {
+        error = std::string("unknown terminal type \"") + type + "\"";
+        return false;
+    }
+    set_term(screen_);
+    g_open = this;
+    static bool atExitRegistered = false;
+    if (!atExitRegistered) {
+        std::atexit(GiveBackAtExit);
+        atExitRegistered = true;
+    }
+
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    leaveok(stdscr, FALSE);
+    typeahead(-1);  // never cut a refresh short because input is waiting
+    termios modes{};
+    if (tcgetattr(inFd_, &modes) == 0) {
+        // Every byte as it comes, all eight bits, no flow control.
+        modes.c_iflag &= static_cast<tcflag_t>(~(ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF));
+        modes.c_cflag |= CS8;
+        tcsetattr(inFd_, TCSANOW, &modes);
+        def_prog_mode();
+    }
+
+    if (has_colors() && start_color() == OK) depth_ = ChooseColorDepth(COLORS, COLOR_PAIRS);
+    if (depth_ != ColorDepth::Mono) {
+        const PairColors zero = ColorsOfPair(0, depth_);
+        assume_default_colors(zero.foreground, zero.background);
+        for (int p = 1; p < PairCount(depth_); ++p) {
+            const PairColors c = ColorsOfPair(p, depth_);
+            init_pair(static_cast<short>(p), static_cast<short>(c.foreground), static_cast<short>(c.background));
+        }
+    }
+    for (int a = 0; a < 256; ++a) {
+        const TerminalStyle s = StyleFor(static_cast<Attr>(a), depth_);
+        attr_t attrs = A_NORMAL;
+        if (s.bold) attrs |= A_BOLD;
+        if (s.dim) attrs |= A_DIM;
+        if (s.reverse) attrs |= A_REVERSE;
+        styleAttrs_[a] = static_cast<unsigned int>(attrs);
+        stylePairs_[a] = static_cast<short>(s.pair);
+    }
+
+    DecoderOptions options = TerminfoDecoderOptions();
+    options.escDelayMs = EscDelayFromEnvironment();
+    decoder_ = InputDecoder(std::move(options));
+    xtermModes_ = std::strncmp(type, "xterm", 5) == 0;
+    mouse_ = StringCapability("kmous") != nullptr;
+    if (StringCapability("Ss") != nullptr) cursorShape_ = StringCapability("Ss");
+
+    size_ = {COLS, LINES};
+    clearok(curscr, TRUE);
+    wrefresh(stdscr);
+    writeRaw(std::string(mouse_ ? kModesOn : kModesOnNoMouse) + (xtermModes_ ? kXtermOn : ""));
+    updateRestoreSequence();
+    terminal_guard::SetActive(true);
+    checkSize(false);
+    fullRedraw_ = true;
+    return true;
+}
+
+NcursesTerminal::~NcursesTerminal() {
+    if (screen_ != nullptr) {
+        if (!suspended_) giveBack();
+        delscreen(screen_);
+    }
+    if (guardInstalled_) terminal_guard::Uninstall();
+    if (ownFiles_) {
+        if (in_) std::fclose(in_);
+        else if (inFd_ >= 0) close(inFd_);
+        if (out_) std::fclose(out_);
+        else if (outFd_ >= 0) close(outFd_);
+    }
+    if (g_open == this) g_open = nullptr;
+}
+
+void NcursesTerminal::writeRaw(const std::string& bytes) const {
+    std::fflush(out_);
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = write(outFd_, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// What a signal handler writes to give the terminal back: our modes off,
+// the cursor as the user had it, plain attributes, and the normal screen
+// (or, without an alternate screen, the cursor on the last line).
+void NcursesTerminal::updateRestoreSequence() {
+    std::string bytes = mouse_ ? kModesOff : kModesOffNoMouse;
+    if (xtermModes_) bytes += kXtermOff;
+    if (!cursorShape_.empty()) bytes += kCursorShapeDefault;
+    if (const char* s = StringCapability("sgr0")) bytes += s;
+    if (const char* s = StringCapability("cnorm")) bytes += s;
+    if (const char* s = StringCapability("rmcup")) {
+        bytes += s;
+    } else if (const char* cup = StringCapability("cup")) {
+        if (const char* at = tiparm(cup, size_.height - 1, 0)) bytes += at;
+        bytes += "\r\n";
+    }
+    terminal_guard::SetRestoreSequence(bytes);
+}
+
+void NcursesTerminal::giveBack() {
+    std::string bytes = mouse_ ? kModesOff : kModesOffNoMouse;
+    if (xtermModes_) bytes += kXtermOff;
+    if (!cursorShape_.empty() && shownShape_ >= 0) bytes += kCursorShapeDefault;
+    writeRaw(bytes);
+    terminal_guard::SetActive(false);
+    endwin();
+    std::fflush(out_);
+}
+
+void NcursesTerminal::takeAgain() {
+    reset_prog_mode();
+    clearok(curscr, TRUE);
+    wrefresh(stdscr);
+    writeRaw(std::string(mouse_ ? kModesOn : kModesOnNoMouse) + (xtermModes_ ? kXtermOn : ""));
+    terminal_guard::SetActive(true);
+    shownCursor_ = -1;
+    shownShape_ = -1;
+    fullRedraw_ = true;
+}
+
+void NcursesTerminal::suspend() {
+    if (suspended_) return;
+    giveBack();
+    suspended_ = true;
+}
+
+void NcursesTerminal::resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    takeAgain();
+    checkSize(false);
+}
+
+void NcursesTerminal::checkSize(bool always) {
+    winsize ws{};
+    if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+        const TerminalSize now{ws.ws_col, ws.ws_row};
+        if (now != size_) {
+            resize_term(now.height, now.width);
+            clearok(curscr, TRUE);
+            size_ = now;
+            fullRedraw_ = true;
+            updateRestoreSequence();
+            always = true;
+        }
+    }
+    if (!always) return;
+    InputEvent e;
+    e.type = InputType::Resize;
+    e.x = size_.width;
+    e.y = size_.height;
+    pending_.push_back(e);
+}
+
+void NcursesTerminal::handleNotices() {
+    const terminal_guard::Notices notices = terminal_guard::TakeNotices();
+    if (suspended_) return;
+    if (notices.continued) {
+        // The stop handler gave the terminal back; curses does not know.
+        terminal_guard::SetActive(false);
+        endwin();
+        takeAgain();
+    }
+    if (notices.resized || notices.continued) checkSize(notices.continued);
+}
+
+void NcursesTerminal::writeCells(int x, int y, std::span<const Cell> cells) {
+    if (suspended_ || y < 0 || y >= size_.height) return;
+    bool previousWide = false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int cx = x + static_cast<int>(i);
+        if (cx >= size_.width) break;
+        const Cell& cell = cells[i];
+        const bool wideHead = i + 1 < cells.size() && cells[i + 1].ch == Cell::kWideTail;
+        if (cx < 0) {
+            previousWide = false;
+            continue;
+        }
+        wchar_t text[3] = {L' ', 0, 0};
+        bool wroteWide = false;
+        if (cell.ch == Cell::kWideTail) {
+            if (previousWide) {
+                previousWide = false;
+                continue;  // the wide character before covers this cell
+            }
+        } else {
+            char32_t ch = cell.ch;
+            if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || (ch >= 0xD800 && ch < 0xE000) || ch > 0x10FFFF)
+                ch = U'\uFFFD';
+            const int width = wcwidth(static_cast<wchar_t>(ch));
+            const int wanted = wideHead ? 2 : 1;
+            if (width == wanted) {
+                text[0] = static_cast<wchar_t>(ch);
+                wroteWide = wanted == 2;
+            } else if (width == 1) {
+                text[0] = static_cast<wchar_t>(ch);  // its tail cell gets a blank
+            } else if (width == 0) {
+                text[1] = static_cast<wchar_t>(ch);  // a mark on a blank of its own
+            } else {
+                text[0] = L'\uFFFD';  // the cells must stay where the screen has them
+            }
+        }
+        cchar_t cc;
+        setcchar(&cc, text, static_cast<attr_t>(styleAttrs_[cell.attr]), stylePairs_[cell.attr], nullptr);
+        // The last cell of the screen reports an error (the cursor cannot
+        // move on) but is written.
+        mvwadd_wch(stdscr, y, cx, &cc);
+        previousWide = wroteWide;
+    }
+}
+
+void NcursesTerminal::setCursor(int x, int y, bool visible, bool block) {
+    cursorX_ = x;
+    cursorY_ = y;
+    cursorVisible_ = visible;
+    cursorBlock_ = block;
+}
+
+void NcursesTerminal::flush() {
+    if (suspended_) return;
+    const bool visible = cursorVisible_ && cursorX_ >= 0 && cursorY_ >= 0 && cursorX_ < size_.width &&
+                         cursorY_ < size_.height;
+    const int mode = visible ? (cursorBlock_ ? 2 : 1) : 0;
+    if (mode == 0 && shownCursor_ != 0) {
+        curs_set(0);
+        shownCursor_ = 0;
+    }
+    if (visible) wmove(stdscr, cursorY_, cursorX_);
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (mode != 0 && mode != shownCursor_) {
+        if (curs_set(mode) == ERR && mode == 2) curs_set(1);
+        shownCursor_ = mode;
+    }
+    if (mode != 0 && !cursorShape_.empty()) {
+        // Steady block for overwriting, steady underline otherwise.
+        const int shape = cursorBlock_ ? 2 : 4;
+        if (shape != shownShape_) {
+            if (const char* s = tiparm(cursorShape_.c_str(), shape)) writeRaw(s);
+            shownShape_ = shape;
+        }
+    }
+}
+
+bool NcursesTerminal::needsFullRedraw() {
+    const bool full = fullRedraw_;
+    fullRedraw_ = false;
+    return full;
+}
+
+uint64_t NcursesTerminal::nowMs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool NcursesTerminal::inputExhausted() { return hungUp_ && pending_.empty() && !decoder_.waiting(); }
+
+// Waits up to timeoutMs (negative: without limit) for bytes or a notice,
+// and takes what came.
+void NcursesTerminal::readInput(int timeoutMs) {
+    pollfd fds[2] = {{terminal_guard::WakeFd(), POLLIN, 0}, {inFd_, POLLIN, 0}};
+    const nfds_t count = hungUp_ ? 1 : 2;
+    if (poll(fds, count, timeoutMs) <= 0) return;
+    if (count == 2 && fds[1].revents != 0) {
+        char bytes[4096];
+        const ssize_t n = (fds[1].revents & POLLIN) ? read(inFd_, bytes, sizeof bytes) : 0;
+        if (n > 0) decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), nowMs());
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN)) hungUp_ = true;
+    }
+}
+
+bool NcursesTerminal::readEvent(InputEvent& event, int timeoutMs) {
+    if (suspended_) return false;
+    const uint64_t start = nowMs();
+    for (;;) {
+        handleNotices();
+        if (!pending_.empty()) {
+            event = std::move(pending_.front());
+            pending_.pop_front();
+            return true;
+        }
+        const uint64_t now = nowMs();
+        if (decoder_.next(event, now)) return true;
+
+        long wait = -1;
+        if (timeoutMs >= 0) {
+            const long left = static_cast<long>(start + static_cast<uint64_t>(timeoutMs)) - static_cast<long>(now);
+            if (left <= 0) return false;
+            wait = left;
+        }
+        if (decoder_.waiting()) {
+            const long untilDecided = static_cast<long>(decoder_.deadline()) - static_cast<long>(now) + 1;
+            if (wait < 0 || untilDecided < wait) wait = untilDecided > 0 ? untilDecided : 0;
+        }
+        readInput(static_cast<int>(wait));
+    }
+}

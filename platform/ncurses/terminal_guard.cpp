@@ -1,0 +1,208 @@
+#include "terminal_guard.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace terminal_guard {
+namespace {
+
+constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGPIPE, SIGALRM,
+                                 SIGXCPU, SIGXFSZ, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+constexpr std::size_t kMaxRestore = 1024;
+
+int g_fd = -1;
+termios g_normal{};
+volatile sig_atomic_t g_active = 0;
+volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_continued = 0;
+int g_pipe[2] = {-1, -1};
+
+// Two buffers so the sequence can change while a signal may read it.
+char g_restore[2][kMaxRestore];
+std::size_t g_restoreLength[2] = {0, 0};
+std::atomic<int> g_current{0};
+
+struct Saved {
+    int signal;
+    struct sigaction action;
+    bool installed;
+};
+Saved g_saved[sizeof kFatalSignals / sizeof kFatalSignals[0] + 2];
+std::size_t g_savedCount = 0;
+
+bool IsFault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP; }
+
+void WriteAll(int fd, const char* data, std::size_t length) {
+    while (length > 0) {
+        const ssize_t n = write(fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        data += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+void Wake() {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t n = write(g_pipe[1], &byte, 1);
+}
+
+void GiveBack() {
+    if (!g_active) return;
+    const int i = g_current.load();
+    WriteAll(g_fd, g_restore[i], g_restoreLength[i]);
+    tcsetattr(g_fd, TCSANOW, &g_normal);
+}
+
+const Saved* SavedFor(int sig) {
+    for (std::size_t i = 0; i < g_savedCount; ++i)
+        if (g_saved[i].signal == sig && g_saved[i].installed) return &g_saved[i];
+    return nullptr;
+}
+
+void OnFatal(int sig, siginfo_t* info, void*) {
+    const int savedErrno = errno;
+    GiveBack();
+    g_active = 0;
+    if (const Saved* s = SavedFor(sig)) sigaction(sig, &s->action, nullptr);
+    // A real fault happens again when the handler returns, now reaching
+    // the handler from before; anything else is sent again.
+    if (!(IsFault(sig) && info && info->si_code > 0)) raise(sig);
+    errno = savedErrno;
+}
+
+void OnStop(int);
+
+void InstallStopHandler() {
+    struct sigaction sa {};
+    sa.sa_handler = OnStop;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTSTP, &sa, nullptr);
+}
+
+void OnStop(int) {
+    const int savedErrno = errno;
+    const bool wasActive = g_active;
+    GiveBack();
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(SIGTSTP, &dfl, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(SIGTSTP);  // stops here until SIGCONT
+    InstallStopHandler();
+    if (wasActive) {
+        g_continued = 1;
+        Wake();
+    }
+    errno = savedErrno;
+}
+
+void OnResize(int) {
+    const int savedErrno = errno;
+    g_resized = 1;
+    Wake();
+    errno = savedErrno;
+}
+
+void Remember(int sig, const struct sigaction& old, bool installed) {
+    g_saved[g_savedCount++] = Saved{sig, old, installed};
+}
+
+}  // namespace
+
+bool Install(int fd, const termios& normal) {
+    if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    g_fd = fd;
+    g_normal = normal;
+    g_savedCount = 0;
+    g_resized = 0;
+    g_continued = 0;
+
+    for (const int sig : kFatalSignals) {
+        struct sigaction old {};
+        sigaction(sig, nullptr, &old);
+        const bool isDefault = !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_DFL;
+        const bool isIgnored = !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN;
+        // Chain to a handler already there only for faults (sanitizers
+        // report them); a program's own handlers for the others stay.
+        const bool take = isDefault || (IsFault(sig) && !isIgnored);
+        if (take) {
+            struct sigaction sa {};
+            sa.sa_sigaction = OnFatal;
+            sigemptyset(&sa.sa_mask);
+            sa.sa_flags = SA_SIGINFO;
+            sigaction(sig, &sa, nullptr);
+        }
+        Remember(sig, old, take);
+    }
+
+    struct sigaction old {};
+    sigaction(SIGTSTP, nullptr, &old);
+    const bool takeStop = !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_DFL;
+    if (takeStop) InstallStopHandler();
+    Remember(SIGTSTP, old, takeStop);
+
+    struct sigaction sa {};
+    sa.sa_handler = OnResize;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &sa, &old);
+    Remember(SIGWINCH, old, true);
+    return true;
+}
+
+void Uninstall() {
+    g_active = 0;
+    for (std::size_t i = 0; i < g_savedCount; ++i)
+        if (g_saved[i].installed) sigaction(g_saved[i].signal, &g_saved[i].action, nullptr);
+    g_savedCount = 0;
+    for (int& p : g_pipe) {
+        if (p >= 0) close(p);
+        p = -1;
+    }
+    g_fd = -1;
+}
+
+void SetRestoreSequence(std::string_view bytes) {
+    const int next = 1 - g_current.load();
+    const std::size_t length = bytes.size() < kMaxRestore ? bytes.size() : kMaxRestore;
+    std::memcpy(g_restore[next], bytes.data(), length);
+    g_restoreLength[next] = length;
+    g_current.store(next);
+}
+
+void SetActive(bool active) { g_active = active ? 1 : 0; }
+
+void RestoreNow() {
+    GiveBack();
+    g_active = 0;
+}
+
+int WakeFd() { return g_pipe[0]; }
+
+Notices TakeNotices() {
+    char drain[64];
+    while (read(g_pipe[0], drain, sizeof drain) > 0) {
+    }
+    Notices n;
+    if (g_resized) {
+        g_resized = 0;
+        n.resized = true;
+    }
+    if (g_continued) {
+        g_continued = 0;
+        n.continued = true;
+    }
+    return n;
+}
+
+}  // namespace terminal_guard

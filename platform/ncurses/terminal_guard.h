@@ -1,0 +1,40 @@
+// Process-wide care for the one terminal the program has taken. A fatal
+// signal gives the terminal back before the process dies: the terminal's
+// saved modes are set again and the bytes that undo ours (mouse, paste,
+// cursor, alternate screen) are written, then the signal goes on to the
+// handler that was there before (the default, or a sanitizer's). SIGTSTP
+// does the same before the process stops. SIGWINCH and the continuing
+// after a stop are noted and make wakeFd() readable, so the input wait
+// sees them. Everything a handler does is async-signal-safe.
+#pragma once
+
+#include <string_view>
+#include <termios.h>
+
+namespace terminal_guard {
+
+// fd is the terminal, normal its modes as they were before we took it.
+bool Install(int fd, const termios& normal);
+void Uninstall();
+
+// The bytes written to give the terminal back (at most 1 KiB).
+void SetRestoreSequence(std::string_view bytes);
+
+// False while the terminal is in its normal state (handed to a shell):
+// then a signal has nothing to restore.
+void SetActive(bool active);
+
+// Gives the terminal back now, as a signal would (for exit paths that run
+// no destructors).
+void RestoreNow();
+
+int WakeFd();
+
+struct Notices {
+    bool resized = false;
+    bool continued = false;  // after a stop (SIGTSTP, then SIGCONT)
+};
+// What happened since the last call; empties the wake pipe.
+Notices TakeNotices();
+
+}  // namespace terminal_guard
