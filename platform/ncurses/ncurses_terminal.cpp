@@ -67,7 +67,7 @@ void UseUtf8Locale() {
 }  // namespace
 
 void GiveBackAtExit() {
-    if (g_open != nullptr && !g_open->suspended_) {
+    if (g_open != nullptr && g_open->taken_ && !g_open->suspended_) {
         g_open->giveBack();
         g_open->suspended_ = true;
     }
@@ -130,6 +130,11 @@ bool NcursesTerminal::start(std::string& error) {
     }
     set_term(screen_);
     g_open = this;
+    if (StringCapability("cup") == nullptr) {
+        error = std::string("the terminal \"") + type + "\" cannot place its cursor";
+        endwin();
+        return false;
+    }
     static bool atExitRegistered = false;
     if (!atExitRegistered) {
         std::atexit(GiveBackAtExit);
@@ -185,6 +190,7 @@ bool NcursesTerminal::start(std::string& error) {
     writeRaw(std::string(mouse_ ? kModesOn : kModesOnNoMouse) + (xtermModes_ ? kXtermOn : ""));
     updateRestoreSequence();
     terminal_guard::SetActive(true);
+    taken_ = true;
     checkSize(false);
     fullRedraw_ = true;
     return true;
@@ -192,7 +198,7 @@ bool NcursesTerminal::start(std::string& error) {
 
 NcursesTerminal::~NcursesTerminal() {
     if (screen_ != nullptr) {
-        if (!suspended_) giveBack();
+        if (taken_ && !suspended_) giveBack();
         delscreen(screen_);
     }
     if (guardInstalled_) terminal_guard::Uninstall();

@@ -70,6 +70,7 @@ private:
     bool ownFiles_ = false;
     struct screen* screen_ = nullptr;
     bool guardInstalled_ = false;
+    bool taken_ = false;  // set up completely: there is something to give back
     termios normal_{};
 
     ColorDepth depth_ = ColorDepth::Mono;
