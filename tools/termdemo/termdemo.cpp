@@ -2,7 +2,9 @@
 // every input event it receives, numbered, under a chart of the 16 x 16
 // colour attributes and a line of box-drawing, block, wide and combining
 // characters. Ins switches the cursor between underline and block, Ctrl-O
-// runs a shell ($SHELL) with the terminal given back, Ctrl-X quits.
+// runs a shell ($SHELL) with the terminal given back, Ctrl-X quits. With
+// TERMDEMO_LOG set, each event line is also appended to that file, for
+// terminals whose screen cannot be read back.
 #include <unistd.h>
 
 #include <cstdio>
@@ -103,6 +105,8 @@ int main() {
     }
     Screen screen(terminal->size());
     std::deque<std::string> log;
+    const char* logPath = std::getenv("TERMDEMO_LOG");
+    FILE* logFile = logPath && *logPath ? std::fopen(logPath, "a") : nullptr;
     int count = 0;
     bool block = false;
     for (;;) {
@@ -113,14 +117,18 @@ int main() {
 
         InputEvent event;
         if (!terminal->readEvent(event, 1000)) {
-            if (terminal->inputExhausted()) return 0;
+            if (terminal->inputExhausted()) break;
             continue;
         }
         log.push_back("#" + std::to_string(++count) + " " + DescribeEvent(event));
+        if (logFile) {
+            std::fprintf(logFile, "%s\n", log.back().c_str());
+            std::fflush(logFile);
+        }
         if (log.size() > 200) log.pop_front();
         if (event.type == InputType::Resize) screen.resize(terminal->size());
         if (event.type == InputType::Key) {
-            if (event.keyCode == kbCtrlX) return 0;
+            if (event.keyCode == kbCtrlX) break;
             if (event.keyCode == kbIns) block = !block;
             if (event.keyCode == kbCtrlO) {
                 RunShell(*terminal);
@@ -128,4 +136,6 @@ int main() {
             }
         }
     }
+    if (logFile) std::fclose(logFile);
+    return 0;
 }
