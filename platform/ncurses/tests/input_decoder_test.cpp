@@ -324,3 +324,40 @@ TEST(InputDecoder, EscWaitsForTheRestOfASequence) {
     ASSERT_TRUE(decoder.next(e, 501));
     EXPECT_EQ(DescribeEvent(e), Mouse(MouseAction::Down, 0, 0, mbLeftButton));
 }
+
+TEST(InputDecoder, AnyBytesDecodeWithoutLossOfControl) {
+    // Bytes drawn mostly from what sequences are made of, in pieces of any
+    // size at any times: every event is well formed, and once the input
+    // rests nothing is left waiting.
+    const std::string alphabet = std::string("\x1B\x1B\x1B[[O<;;0123456789Mm~^$@ABCDPQRSZuaz\r\n\t\x7F\x08\x01") +
+                                 "\x80\xC3\xA9\xE6\xBC\xF0\x9F\xFF" + std::string(1, '\0') + "200~201~";
+    uint32_t seed = 12345;
+    auto random = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    DecoderOptions options;
+    options.sequences = {{"\x1B[25~", NamedKey::F1, kbShift}, {"\x1BXY", NamedKey::F2, 0}};
+    InputDecoder decoder(options);
+    uint64_t now = 0;
+    InputEvent e;
+    std::size_t events = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string piece;
+        for (uint32_t i = random(12); i > 0; --i) piece += alphabet[random(static_cast<uint32_t>(alphabet.size()))];
+        decoder.feed(piece, now);
+        now += random(40);
+        while (decoder.next(e, now)) {
+            ++events;
+            ASSERT_GE(e.x, 0);
+            ASSERT_GE(e.y, 0);
+            if (e.type == InputType::Mouse) {
+                ASSERT_EQ(e.buttons & ~(mbLeftButton | mbRightButton | mbMiddleButton), 0);
+            }
+        }
+    }
+    now += 5000;
+    while (decoder.next(e, now)) ++events;
+    EXPECT_FALSE(decoder.waiting());
+    EXPECT_GT(events, 10000u);
+}
