@@ -1,0 +1,47 @@
+#include "host/command_interpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SavedEnv {
+  explicit SavedEnv(const char* n) : name(n), had(std::getenv(n) != nullptr), value(had ? std::getenv(n) : "") {}
+  ~SavedEnv() { had ? setenv(name, value.c_str(), 1) : unsetenv(name); }
+  const char* name;
+  bool had;
+  std::string value;
+};
+
+TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
+  SavedEnv comspec("COMSPEC"), shell("SHELL");
+  const fs::path dir = fs::temp_directory_path() / "command_interpreter_test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto script = [&](const char* name) {
+    const fs::path p = dir / name;
+    std::ofstream(p) << "#!/bin/sh\nsleep 0.2\necho " << name << " >> '" << (dir / "ran").string() << "'\n";
+    fs::permissions(p, fs::perms::owner_all);
+    return p.string();
+  };
+  setenv("COMSPEC", script("comspec").c_str(), 1);
+  setenv("SHELL", script("shell").c_str(), 1);
+  RunCommandInterpreter();
+  unsetenv("COMSPEC");
+  RunCommandInterpreter();
+  setenv("COMSPEC", (dir / "no such program").c_str(), 1);
+  RunCommandInterpreter();  // returns without a word
+  std::ifstream in(dir / "ran");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "comspec\nshell\n");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace host
