@@ -1,0 +1,86 @@
+#include "print_job.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingPrinter : public host::Printer {
+public:
+    void Print(std::string_view job) override { jobs.emplace_back(job); }
+    std::vector<std::string> jobs;
+};
+
+class PrintJob : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("print_job_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        saved_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(saved_);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_, saved_;
+};
+
+TEST_F(PrintJob, LinesGoOutWithCrLfCutAt255AndEndAtCtrlZ) {
+    struct Case {
+        std::string text;
+        std::string printed;
+    };
+    const std::string longLine(300, 'a');
+    const Case cases[] = {
+        {"one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+        {"one\r\ntwo", "one\r\ntwo\r\n"},
+        {"unix\nlines\n", "unix\r\nlines\r\n"},
+        {"old\rmac\r", "old\r\nmac\r\n"},
+        {"a\r\n\r\nb\r\n", "a\r\n\r\nb\r\n"},
+        {longLine + "\r\nnext\r\n", std::string(255, 'a') + "\r\nnext\r\n"},
+        {"before\r\nhalf\x1A" "after\r\n", "before\r\nhalf\r\n"},
+        {"x\r\n\x1Ay\r\n", "x\r\n"},
+    };
+    for (const Case& c : cases) {
+        RecordingPrinter printer;
+        PrintText(c.text, printer);
+        ASSERT_EQ(printer.jobs.size(), 1u) << c.text;
+        EXPECT_EQ(printer.jobs[0], c.printed) << c.text;
+    }
+}
+
+TEST_F(PrintJob, AnEmptyTextPrintsNothingAndLeavesNoScratchFile) {
+    RecordingPrinter printer;
+    PrintText("", printer);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_FALSE(fs::exists(kScratchFileName));
+}
+
+TEST_F(PrintJob, AnExistingScratchFileIsReplacedAndALinkThereIsNotFollowed) {
+    std::ofstream("victim") << "keep me";
+    fs::create_symlink("victim", kScratchFileName);
+    RecordingPrinter printer;
+    PrintText("poem\r\n", printer);
+    EXPECT_EQ(printer.jobs.at(0), "poem\r\n");
+    std::ifstream in("victim");
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep me");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(kScratchFileName)));
+}
+
+TEST_F(PrintJob, AScratchFileThatCannotBeMadePrintsNothing) {
+    fs::create_directory(kScratchFileName);  // a directory cannot be replaced by the file
+    RecordingPrinter printer;
+    PrintText("poem\r\n", printer);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(fs::is_directory(kScratchFileName)) << "what stood there is left alone";
+}
+
+}  // namespace
