@@ -37,8 +37,8 @@ public:
     // Milliseconds on a steady clock, for double clicks and auto-repeat.
     virtual uint64_t nowMs() = 0;
 
-    // True when no input will ever come again (an in-memory terminal whose
-    // script has run out); a real terminal always answers false.
+    // True when no input will ever come again: a real terminal that hung
+    // up, an in-memory terminal whose script has run out.
     virtual bool inputExhausted() { return false; }
 
     // Gives the terminal back in its normal state (for a shell) and takes

@@ -1,10 +1,6 @@
 #include "program.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "safety_pool.h"
-#include "text.h"
 
 TProgram* TProgram::application = nullptr;
 TDeskTop* TProgram::deskTop = nullptr;
@@ -17,20 +13,6 @@ constexpr uint64_t kDoubleClickMs = 300;
 constexpr int kAutoRepeatMs = 60;
 // The program's own loop ends with this when a test's input has run out.
 constexpr Command kInputRanOut = 0xFFFF;
-
-// A test's input ran out while a dialog still waits: say where, loudly.
-[[noreturn]] void AbortInputRanOut(const Screen& screen) {
-    std::fprintf(stderr, "input ran out while a modal view was running; the screen:\n");
-    for (int y = 0; y < screen.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < screen.width(); ++x) {
-            const char32_t ch = screen.at(x, y).ch;
-            if (ch != Cell::kWideTail) row += EncodeUtf8(ch);
-        }
-        std::fprintf(stderr, "%s\n", row.c_str());
-    }
-    std::abort();
-}
 
 }  // namespace
 
@@ -97,9 +79,14 @@ void TProgram::getEvent(TEvent& event) {
         }
         if (pending_) continue;
         if (terminal_.inputExhausted()) {
-            if (execDepth() > 0) AbortInputRanOut(screen_);
+            // No input will come again (the terminal hung up, or a test's
+            // input ran out): every modal view is cancelled in turn, and
+            // then the program's own loop ends.
             event = TEvent{};
-            endState = kInputRanOut;
+            if (execDepth() > 0)
+                innermostModal()->endModal(cmCancel);
+            else
+                endState = kInputRanOut;
             return;
         }
         if (mouseButtons_) {
@@ -212,6 +199,16 @@ void TProgram::render() {
     draw(canvas);
     placeCursor();
     screen_.present(terminal_);
+}
+
+TView* TProgram::innermostModal() {
+    TView* modal = this;
+    for (TView* v = this; v;) {
+        if (v->state & sfModal) modal = v;
+        auto* group = dynamic_cast<TGroup*>(v);
+        v = group ? group->current : nullptr;
+    }
+    return modal;
 }
 
 // The cursor shows at the focused view's cursor position when that view

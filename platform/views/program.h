@@ -31,8 +31,8 @@ public:
     virtual std::unique_ptr<TView> initMenuBar(const TRect& bounds);
 
     // Reads and handles events until cmQuit is accepted by every window,
-    // or until a terminal's input has run out for good (an in-memory
-    // terminal in a test; running out inside a modal loop is an error).
+    // or until the terminal's input has run out for good (it hung up, or a
+    // test's input ran out), which cancels every modal view on the way.
     void run();
     // For tests: run, then draw the final frame; true when the program was
     // asked to quit and every window agreed.
@@ -76,6 +76,7 @@ private:
     bool convert(const InputEvent& input, TEvent& event);
     void resizeScreen(TerminalSize size);
     void placeCursor();
+    TView* innermostModal();
 
     Terminal& terminal_;
     Screen screen_;

@@ -175,3 +175,17 @@ TEST(Routing, CursorShowsOnlyWhereTheFocusedViewIsUncovered) {
     app.runUntilIdle();
     EXPECT_FALSE(term.cursorVisible()) << "outside the view";
 }
+
+TEST(Routing, InputRunningOutCancelsEveryModalView) {
+    MemoryTerminal term;
+    TestProgram app(term);
+    TDialog outer(TRect(0, 0, 30, 8), "Outer");
+    Command inner = 0;
+    term.then([&] {
+        TDialog dialog(TRect(5, 5, 35, 12), "Inner");
+        inner = TProgram::deskTop->execView(dialog);
+    });
+    EXPECT_EQ(TProgram::deskTop->execView(outer), cmCancel);
+    EXPECT_EQ(inner, cmCancel);
+    EXPECT_FALSE(app.runUntilIdle()) << "then the program's own loop ends";
+}
