@@ -1,0 +1,200 @@
+// The multi-line editor: a text of at most 65520 bytes that the user types
+// into, selects by keyboard and mouse, cuts, copies and pastes through the
+// clipboard editor, undoes, and searches. The text is bytes: UTF-8
+// sequences show and edit as one character (wide ones take two cells),
+// other bytes of 0x80 and above show as their code page 437 glyphs, and
+// lines end at CR LF, LF or CR, kept as they are; new lines get CR LF.
+//
+// Every keystroke costs what it changes on screen: the text lives in a gap
+// buffer, line starts are kept edit by edit, and a frame draws only the
+// visible lines. Questions and errors go through EditorDialog.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "editor_dialog.h"
+#include "gap_buffer.h"
+#include "line_index.h"
+#include "text.h"
+#include "undo_history.h"
+#include "view.h"
+
+class TScrollBar;
+class TIndicator;
+
+constexpr std::size_t kMaxTextSize = 65520;
+
+// Enabled while text is selected, so a program can follow the selection;
+// no key or menu item of the editor sends it.
+constexpr Command cmTextSelected = 112;
+
+class TEditor : public TView {
+public:
+    // The scroll bars and the indicator belong to the owner; the editor
+    // shows them while its window is active and keeps them up to date.
+    TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator);
+    ~TEditor() override;
+
+    // The editor that serves as clipboard, set by the program; none by
+    // default. Compared only, never freed through this pointer.
+    static TEditor* clipboard;
+    bool isClipboard() const { return clipboard == this; }
+
+    // The last find and replace texts, shared by every editor so that
+    // Search again works in any window.
+    static std::string findString;
+    static std::string replaceString;
+
+    // The text.
+    std::size_t textSize() const { return buffer_.size(); }
+    std::string text() const { return buffer_.substr(0, buffer_.size()); }
+    const GapBuffer& buffer() const { return buffer_; }
+    std::size_t lineCount() const { return lines_.count(); }
+    std::size_t lineStart(std::size_t line) const { return lines_.start(line); }
+    // Where the line's text ends, before its line break.
+    std::size_t lineEnd(std::size_t line) const;
+
+    // The cursor and the selection (from selStart up to selEnd); the
+    // cursor stands at one end of it.
+    std::size_t cursorPos() const { return cursor_; }
+    std::size_t selStart() const { return std::min(cursor_, anchor_); }
+    std::size_t selEnd() const { return std::max(cursor_, anchor_); }
+    bool hasSelection() const { return cursor_ != anchor_; }
+    std::string selectedText() const { return buffer_.substr(selStart(), selEnd() - selStart()); }
+    // The cursor's column (in cells) and line, both from 0.
+    TPoint cursorLocation() const;
+    void setSelect(std::size_t from, std::size_t to, bool cursorAtStart);
+    // Replaces the whole text, as loading a file does: the cursor at the
+    // start, nothing to undo, not modified. Too long a text, or one the
+    // buffer cannot grow for, leaves it empty (edOutOfMemory).
+    bool setText(std::string_view text);
+
+    // Editing. Each replaces the selection, when there is one. An insertion
+    // that would take the text past 65520 bytes, or that the buffer cannot
+    // grow for, is reported as edOutOfMemory and changes nothing.
+    bool insertText(std::string_view text, bool selectText);
+    // CR LF; with auto-indent also the leading blanks of the line before.
+    bool newLine();
+    void deleteSelect();
+    void undo();
+    bool canUndoNow() const { return canUndo && !undo_.empty(); }
+
+    // The clipboard: copy and cut put the selection into the clipboard
+    // editor (replacing its selection, and selecting it there); paste
+    // inserts the clipboard's selected text.
+    bool clipCopy();
+    void clipCut();
+    void clipPaste();
+    // Inserts source's selected text at the cursor.
+    bool insertFrom(TEditor& source);
+
+    // Find, Replace and Search again, as the commands run them.
+    void find();
+    void replace();
+    void doSearchReplace();
+    // Selects the next match at or after the cursor; false when none.
+    bool search(std::string_view pattern, uint16_t searchOptions);
+
+    // While locked, the editor holds back its screen updates (scroll
+    // bars, indicator, following the cursor); the last unlock does them.
+    void lock() { ++lockCount_; }
+    void unlock();
+
+    bool overwriting() const { return overwrite_; }
+    void setOverwrite(bool on);
+
+    // Enables the editing commands that apply while the editor's window is
+    // active, disables them otherwise.
+    virtual void updateCommands();
+    // Every change marks the text modified, except in editors whose text
+    // is not a document (the clipboard's).
+    virtual bool tracksModified() const { return !isClipboard(); }
+
+    void handleEvent(TEvent& event) override;
+    void draw(Canvas& canvas) override;
+    void setState(uint16_t flags, bool enable) override;
+    void changeBounds(const TRect& bounds) override;
+    bool valid(Command command) override;
+
+    // Scrolls the view so that column x and line y stand at its top left.
+    void scrollTo(int x, int y);
+
+    TScrollBar* hScrollBar;
+    TScrollBar* vScrollBar;
+    TIndicator* indicator;
+    TPoint delta;  // the first column and line in view
+
+    bool modified = false;
+    bool canUndo = true;
+    bool autoIndent = false;
+
+protected:
+    // False when the buffer could not be made (or, for a file editor, the
+    // file not loaded).
+    bool isValid = true;
+
+    void setCommandState(Command command, bool enable);
+
+    // What changed: ufTrack brings the cursor into view (ufCenter to the
+    // middle, when it is out of view); every update refreshes the scroll
+    // bars, the indicator and the commands, at once or at the last unlock.
+    enum UpdateFlags : uint8_t { ufTrack = 0x01, ufCenter = 0x02, ufStats = 0x04 };
+    void update(uint8_t flags);
+
+private:
+    enum class Action : uint8_t;
+
+    // The one way the text changes.
+    bool replaceText(std::size_t pos, std::size_t count, std::string_view text, EditKind kind);
+    // Inserts text in place of the selection (and, when overwriting, of
+    // the characters it types over) and leaves the cursor after it.
+    bool insertAtCursor(std::string_view text, EditKind kind, bool selectText, bool typed);
+    void deleteRange(std::size_t from, std::size_t to, EditKind kind);
+    void moveCursor(std::size_t pos, bool extend, bool keepColumn = false);
+    void doUpdate();
+    void trackCursor(bool center);
+    int maxDeltaY() const;
+    int maxDeltaX() const;
+
+    // Layout of lines on screen.
+    DecodedChar charAt(std::size_t pos) const;
+    std::size_t nextChar(std::size_t pos) const;
+    std::size_t prevChar(std::size_t pos) const;
+    int cellsOf(std::size_t pos, int column) const;
+    int columnOf(std::size_t pos) const;
+    std::size_t posAtColumn(std::size_t line, int column) const;
+    std::size_t posAtLineKeepingColumn(std::size_t line) const;
+    std::size_t wordLeft(std::size_t pos) const;
+    std::size_t wordRight(std::size_t pos) const;
+    void selectWordAt(std::size_t pos);
+    std::size_t posAtMouse(TPoint local) const;
+    void drawLine(Canvas& canvas, int row, std::size_t line);
+
+    // Input.
+    Action actionForKey(const KeyEventData& key);
+    void perform(Action action, bool extend);
+    void typeText(std::string_view text, EditKind kind);
+    void pasteText(std::string_view text);
+    void trackMouse(TEvent& event);
+    void deleteLine();
+    void backSpace();
+    void deleteChar();
+    bool handleCommand(Command command);
+
+    GapBuffer buffer_;
+    LineIndex lines_;
+    UndoHistory undo_;
+    std::size_t cursor_ = 0;
+    std::size_t anchor_ = 0;
+    std::size_t blockBegin_ = 0;
+    int wantedColumn_ = -1;  // the column up and down keep, -1 for the cursor's
+    TPoint curPos_;          // the cursor's column and line as last updated
+    int lockCount_ = 0;
+    uint8_t updateFlags_ = 0;
+    bool settingBars_ = false;
+    bool undoing_ = false;
+    bool overwrite_ = false;
+    uint8_t prefixKey_ = 0;  // Ctrl-K or Ctrl-Q waiting for its second key
+};

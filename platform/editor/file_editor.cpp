@@ -1,0 +1,85 @@
+#include "file_editor.h"
+
+#include "group.h"
+#include "text_file.h"
+
+TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+                         TIndicator* aIndicator, const std::string& aFileName)
+    : TEditor(bounds, aHScrollBar, aVScrollBar, aIndicator), fileName(FullPath(aFileName)) {
+    if (isValid && !fileName.empty()) isValid = loadFile();
+}
+
+bool TFileEditor::loadFile() {
+    std::string content;
+    switch (ReadTextFile(fileName, kMaxTextSize, content)) {
+        case ReadStatus::CannotOpen: return setText({});
+        case ReadStatus::TooLarge:
+            setText({});
+            EditorDialog(edOutOfMemory, nullptr);
+            return false;
+        case ReadStatus::ReadError:
+            setText({});
+            EditorDialog(edReadError, &fileName);
+            return false;
+        case ReadStatus::Read: break;
+    }
+    return setText(content);
+}
+
+bool TFileEditor::save() { return fileName.empty() ? saveAs() : saveFile(); }
+
+bool TFileEditor::saveAs() {
+    std::string name = fileName;
+    if (EditorDialog(edSaveAs, &name) == cmCancel) return false;
+    fileName = FullPath(name);
+    message(owner, evBroadcast, cmUpdateTitle, nullptr);
+    const bool saved = saveFile();
+    if (!keepsFileName()) fileName.clear();
+    return saved;
+}
+
+bool TFileEditor::saveFile() {
+    switch (WriteTextFile(fileName, buffer(), (EditorFlags & efBackupFiles) != 0)) {
+        case WriteStatus::CreateError: EditorDialog(edCreateError, &fileName); return false;
+        case WriteStatus::WriteError: EditorDialog(edWriteError, &fileName); return false;
+        case WriteStatus::Written: break;
+    }
+    modified = false;
+    update(ufStats);
+    return true;
+}
+
+void TFileEditor::handleEvent(TEvent& event) {
+    TEditor::handleEvent(event);
+    if (event.what != evCommand) return;
+    switch (event.message.command) {
+        case cmSave:
+            save();
+            clearEvent(event);
+            break;
+        case cmSaveAs:
+            saveAs();
+            clearEvent(event);
+            break;
+        default: break;
+    }
+}
+
+void TFileEditor::updateCommands() {
+    TEditor::updateCommands();
+    const bool active = (state & sfActive) != 0;
+    setCommandState(cmSave, active);
+    setCommandState(cmSaveAs, active);
+}
+
+bool TFileEditor::valid(Command command) {
+    if (command == cmValid) return isValid;
+    if (!modified) return true;
+    const int16_t question = fileName.empty() ? edSaveUntitled : edSaveModify;
+    switch (EditorDialog(question, &fileName)) {
+        case cmYes: return save();
+        case cmNo: modified = false; update(ufStats); return true;
+        case cmCancel: return false;
+        default: return true;
+    }
+}
