@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editor_fixture.h"
+#include "text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh directory, removed with everything in it at the end.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "editor-test-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
+
+void WriteFile(const std::string& path, std::string_view content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Files may grow to at most limit bytes while it lives; writing further
+// fails with EFBIG instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = saved_;
+        r.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Makes file permissions bind while it lives, also for root: drops the
+// capabilities that override them from the effective set.
+class PermissionsBind {
+public:
+    PermissionsBind() {
+        ::syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct data[2] = {saved_[0], saved_[1]};
+        data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        ::syscall(SYS_capset, &header_, data);
+    }
+    ~PermissionsBind() { ::syscall(SYS_capset, &header_, saved_); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+};
+
+// A directory that refuses new entries, with one writable file in it.
+bool MakeReadOnly(const fs::path& dir) {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string probe = (dir / "probe").string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0) return true;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+}
+
+// Notes each cmUpdateTitle that reaches the window.
+class TitleWatcher : public TEditWindow {
+public:
+    using TEditWindow::TEditWindow;
+    void handleEvent(TEvent& event) override {
+        if (event.what == evBroadcast && event.message.command == cmUpdateTitle) ++titleUpdates;
+        TEditWindow::handleEvent(event);
+    }
+    int titleUpdates = 0;
+};
+
+}  // namespace
+
+TEST(FileEditor, LoadsAFileOrStartsEmptyUnderANewName) {
+    TempDir dir;
+    WriteFile(dir / "poem.rhy", "one\ntwo\n");
+    EditorScreen existing(dir / "poem.rhy");
+    EXPECT_EQ(existing.ed.text(), "one\ntwo\n");
+    EXPECT_FALSE(existing.ed.modified);
+    EXPECT_EQ(existing.ed.cursorPos(), 0u);
+    EXPECT_TRUE(existing.window->valid(cmValid));
+
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path);
+    EditorScreen fresh("sub/../new.rhy");
+    fs::current_path(cwd);
+    EXPECT_TRUE(fresh.window->valid(cmValid));
+    EXPECT_EQ(fresh.ed.text(), "");
+    EXPECT_TRUE(fresh.dialogs.codes.empty()) << "a name that does not exist yet asks nothing";
+    EXPECT_EQ(fresh.ed.fileName, dir / "new.rhy") << "names become full paths";
+    EXPECT_EQ(fresh.window->getTitle(80), dir / "new.rhy");
+}
+
+TEST(FileEditor, LoadFailures) {
+    TempDir dir;
+    WriteFile(dir / "limit.rhy", std::string(kMaxTextSize, 'x'));
+    WriteFile(dir / "over.rhy", std::string(kMaxTextSize + 1, 'x'));
+    fs::create_directory(dir.path / "folder.rhy");
+    EditorScreen s;
+    std::string readErrorName;
+    s.dialogs.answer = [&](int16_t code, void* info) {
+        if (code == edReadError) readErrorName = *static_cast<std::string*>(info);
+        return Command{cmOK};
+    };
+    auto open = [&](const std::string& name) {
+        auto w = std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), name, 2);
+        return TProgram::application->validView(std::move(w)) != nullptr;
+    };
+    EXPECT_TRUE(open(dir / "limit.rhy"));
+    EXPECT_TRUE(s.dialogs.codes.empty());
+    EXPECT_FALSE(open(dir / "over.rhy")) << "65521 bytes are not loaded and no window opens";
+    EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edOutOfMemory});
+    EXPECT_FALSE(open(dir / "folder.rhy"));
+    EXPECT_EQ(s.dialogs.codes.back(), edReadError);
+    EXPECT_EQ(readErrorName, dir / "folder.rhy");
+}
+
+TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
+    TempDir dir;
+    const std::string name = dir / "poem.rhy";
+    WriteFile(name, "old\r\n");
+    ::chmod(name.c_str(), 0600);
+    EditorScreen s(name);
+    s.term.type("new ");
+    s.run();
+    EXPECT_TRUE(s.ed.save());
+    EXPECT_EQ(ReadFile(name), "new old\r\n");
+    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "old\r\n");
+    EXPECT_EQ(fs::status(name).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+        << "the saved file keeps the former one's permissions";
+    EXPECT_FALSE(s.ed.modified);
+
+    s.term.type("newer ");
+    s.run();
+    s.app.putEvent(TEvent::commandEvent(cmSave));
+    s.run();
+    EXPECT_EQ(ReadFile(name), "new newer old\r\n");
+    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "new old\r\n") << "the former backup is replaced";
+
+    EditorScreen untouched(dir / "fresh.rhy");
+    untouched.term.type("first");
+    untouched.run();
+    EXPECT_TRUE(untouched.ed.save());
+    EXPECT_EQ(ReadFile(dir / "fresh.rhy"), "first");
+    EXPECT_FALSE(fs::exists(dir / "fresh.BAK")) << "a new file has no backup";
+    EXPECT_TRUE(untouched.dialogs.codes.empty());
+
+    EditorFlags &= static_cast<uint16_t>(~efBackupFiles);
+    s.term.type("plain ");
+    s.run();
+    EXPECT_TRUE(s.ed.save());
+    EXPECT_EQ(ReadFile(name), "new newer plain old\r\n");
+    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "new old\r\n") << "no backup without efBackupFiles";
+
+    EXPECT_EQ(BackupName("/d/poem"), "/d/poem.BAK");
+    EXPECT_EQ(BackupName("/d/a.tar.gz"), "/d/a.tar.BAK");
+    EXPECT_EQ(BackupName("/d/.profile"), "/d/.profile.BAK");
+}
+
+TEST(FileEditor, AFileNamedLikeItsBackupIsNotDeletedBySaving) {
+    TempDir dir;
+    const std::string name = dir / "old.BAK";
+    WriteFile(name, "kept");
+    EditorScreen s(name);
+    s.term.key(kbCtrlPgDn).type("!");
+    s.run();
+    EXPECT_TRUE(s.ed.save());
+    EXPECT_EQ(ReadFile(name), "kept!");
+}
+
+TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
+    TempDir dir;
+    EditorGlobals globals;
+    ScriptedDialogs dialogs;
+    MemoryTerminal term({40, 12});
+    TestProgram app(term);
+    auto* window = TProgram::deskTop->insert(std::make_unique<TitleWatcher>(TRect(0, 0, 40, 10), "", 1));
+    TFileEditor& ed = *window->editor;
+    std::string offered = "unset";
+    std::string answer = "cancel";
+    dialogs.answer = [&](int16_t code, void* info) {
+        auto* name = static_cast<std::string*>(info);
+        if (code == edSaveAs) offered = *name;
+        if (answer == "cancel") return Command{cmCancel};
+        *name = answer;
+        return Command{cmOK};
+    };
+    term.type("verse");
+    app.runUntilIdle();
+    EXPECT_FALSE(ed.save()) << "Save of an untitled text asks for a name; cancelled";
+    EXPECT_EQ(offered, "");
+    EXPECT_EQ(window->getTitle(80), "Untitled");
+    EXPECT_TRUE(ed.modified);
+
+    answer = dir / "chosen.rhy";
+    app.putEvent(TEvent::commandEvent(cmSaveAs));
+    app.runUntilIdle();
+    EXPECT_EQ(ReadFile(dir / "chosen.rhy"), "verse");
+    EXPECT_EQ(ed.fileName, dir / "chosen.rhy");
+    EXPECT_EQ(window->getTitle(80), dir / "chosen.rhy");
+    EXPECT_EQ(window->titleUpdates, 1);
+    EXPECT_FALSE(ed.modified);
+
+    answer = "cancel";
+    EXPECT_FALSE(ed.saveAs());
+    EXPECT_EQ(offered, dir / "chosen.rhy") << "Save as offers the current name";
+
+    TEditor::clipboard = &ed;  // the clipboard writes the file but keeps no name
+    answer = dir / "clip.rhy";
+    EXPECT_TRUE(ed.saveAs());
+    EXPECT_EQ(ReadFile(dir / "clip.rhy"), "verse");
+    EXPECT_EQ(ed.fileName, "");
+    EXPECT_EQ(window->getTitle(80), "Clipboard");
+}
+
+TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
+    TempDir dir;
+    const std::string name = dir / "poem.rhy";
+    WriteFile(name, "former content");
+    EditorScreen s(name);
+    s.dialogs.answer = [](int16_t, void*) { return Command{cmOK}; };
+    s.term.key(kbCtrlPgDn).type(std::string(200, 'x'));
+    s.run();
+    const std::string text = s.ed.text();
+    {
+        FileSizeLimit limit(100);  // the disk is full after 100 bytes
+        EXPECT_FALSE(s.ed.save());
+    }
+    EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edWriteError});
+    EXPECT_TRUE(s.ed.modified);
+    EXPECT_EQ(s.ed.text(), text);
+    EXPECT_EQ(ReadFile(name), "former content") << "the former file is back under its name";
+
+    // In a directory that takes no new names, neither backup nor new file
+    // can be made; the file is written in place, or not at all.
+    PermissionsBind bind;
+    if (!MakeReadOnly(dir.path)) GTEST_SKIP() << "this file system ignores permissions";
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(s.ed.save());
+    }
+    EXPECT_EQ(s.dialogs.codes.back(), edWriteError);
+    EXPECT_EQ(ReadFile(name), "former content") << "nothing written before the room was there";
+    EXPECT_TRUE(s.ed.modified);
+    EXPECT_TRUE(s.ed.save());
+    EXPECT_EQ(ReadFile(name), text);
+    EXPECT_FALSE(fs::exists(dir / "poem.BAK"));
+
+    s.ed.fileName = dir / "new.rhy";
+    s.dialogs.codes.clear();
+    s.term.type("y");
+    s.run();
+    EXPECT_FALSE(s.ed.save());
+    EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edCreateError});
+    EXPECT_TRUE(s.ed.modified);
+}
+
+TEST(FileEditor, ClosingAModifiedTextAsksWhetherToSave) {
+    TempDir dir;
+    struct Case {
+        std::string fileName;
+        Command answer;
+        bool mayClose;
+        std::vector<int16_t> asked;
+    };
+    const Case cases[] = {
+        {"", cmCancel, false, {edSaveUntitled}},
+        {"", cmNo, true, {edSaveUntitled}},
+        {"", cmYes, false, {edSaveUntitled, edSaveAs}},  // and Save as is cancelled
+        {"poem.rhy", cmYes, true, {edSaveModify}},
+        {"poem.rhy", cmCancel, false, {edSaveModify}},
+    };
+    for (const Case& c : cases) {
+        EditorScreen s(c.fileName.empty() ? "" : dir / c.fileName);
+        std::string asked;
+        s.dialogs.answer = [&](int16_t code, void* info) {
+            if (code == edSaveModify) asked = *static_cast<std::string*>(info);
+            return code == edSaveAs ? Command{cmCancel} : c.answer;
+        };
+        EXPECT_TRUE(s.window->valid(cmClose)) << "an unmodified text closes without a question";
+        s.term.type("text");
+        s.run();
+        EXPECT_EQ(s.window->valid(cmQuit), c.mayClose) << c.fileName << " answered " << c.answer;
+        EXPECT_EQ(s.dialogs.codes, c.asked);
+        if (!c.fileName.empty()) {
+            EXPECT_EQ(asked, dir / c.fileName);
+        }
+        if (c.answer == cmNo) {
+            EXPECT_FALSE(s.ed.modified);
+        }
+        if (c.answer == cmYes && c.mayClose) {
+            EXPECT_EQ(ReadFile(dir / c.fileName), "text");
+        }
+    }
+}
+
+TEST(FileEditor, CloseFreesTheWindowOrHidesTheClipboards) {
+    EditorScreen s;
+    s.dialogs.answer = [](int16_t, void*) { return Command{cmNo}; };
+    auto* clip = TProgram::deskTop->insert(std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), "", 2));
+    TEditor::clipboard = clip->editor;
+    clip->editor->insertText("clipped", true);
+    clip->close();
+    EXPECT_FALSE(clip->getState(sfVisible));
+    EXPECT_TRUE(TProgram::deskTop->contains(clip)) << "only hidden, its text kept";
+    EXPECT_TRUE(s.dialogs.codes.empty());
+
+    s.window->select();
+    s.term.type("draft");
+    s.run();
+    s.app.putEvent(TEvent::commandEvent(cmClose));
+    s.run();
+    EXPECT_FALSE(TProgram::deskTop->contains(s.window)) << "closed after the question";
+    EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edSaveUntitled});
+}
+
+TEST(FileEditor, OtherLineEndsSurviveEditingAndSaving) {
+    TempDir dir;
+    const std::string name = dir / "unix.txt";
+    WriteFile(name, "one\ntwo\rthree\n");
+    EditorScreen s(name);
+    s.term.key(kbDown).key(kbEnd).type(" 2");
+    s.run();
+    EXPECT_TRUE(s.ed.save());
+    EXPECT_EQ(ReadFile(name), "one\ntwo 2\rthree\n");
+}
