@@ -54,7 +54,7 @@ bool GapBuffer::replace(std::size_t pos, std::size_t count, std::string_view tex
     if (newSize > capacity_ && !reallocate(roundUp(newSize), pos)) return false;
     moveGap(pos);
     gapEnd_ += count;
-    std::memcpy(data_.get() + gapStart_, text.data(), text.size());
+    if (!text.empty()) std::memcpy(data_.get() + gapStart_, text.data(), text.size());
     gapStart_ += text.size();
     // Give memory back only when two steps are free, so that typing and
     // deleting across a step boundary do not move the text every time.

@@ -93,7 +93,8 @@ TEST(Search, FindDialogGetsTheLastTextAndCancelChangesNothing) {
     s.term.key(kbCtrlQ).key(kbCtrlF);  // Find from the keyboard
     s.run();
     EXPECT_EQ(seen.find.str(), "one");
-    EXPECT_EQ(seen.options, efBackupFiles | efWholeWordsOnly);
+    const uint16_t seenOptions = seen.options;  // a packed field: copied, not referred to
+    EXPECT_EQ(seenOptions, efBackupFiles | efWholeWordsOnly);
     EXPECT_EQ(TEditor::findString, "one") << "a cancelled dialog leaves the find text";
     EXPECT_EQ(s.ed.selStart(), 0u) << "and searches nothing";
     s.term.key(kbCtrlL);  // Search again
