@@ -16,6 +16,8 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 DecodedChar TEditor::charAt(std::size_t pos) const {
+    const unsigned char first = buffer_.byte(pos);
+    if (first >= 0x20 && first < 0x7F) return {first, 1, false};
     char bytes[4];
     const std::size_t n = std::min<std::size_t>(4, buffer_.size() - pos);
     for (std::size_t i = 0; i < n; ++i) bytes[i] = buffer_.at(pos + i);
@@ -31,7 +33,7 @@ std::size_t TEditor::nextChar(std::size_t pos) const {
     const char c = buffer_.at(pos);
     if (c == '\r' && pos + 1 < end && buffer_.at(pos + 1) == '\n') return pos + 2;
     if (IsLineBreak(c)) return pos + 1;
-    pos += charAt(pos).len;
+    pos += static_cast<unsigned char>(c) < 0x80 ? 1 : charAt(pos).len;
     while (pos < end && buffer_.byte(pos) >= 0x80) {
         const DecodedChar mark = charAt(pos);
         if (!mark.utf8 || CharWidth(mark.ch) != 0) break;
@@ -61,7 +63,9 @@ std::size_t TEditor::prevChar(std::size_t pos) const {
 }
 
 int TEditor::cellsOf(std::size_t pos, int column) const {
-    if (buffer_.at(pos) == '\t') return kTabSize - column % kTabSize;
+    const unsigned char b = buffer_.byte(pos);
+    if (b == '\t') return kTabSize - column % kTabSize;
+    if (b < 0x80) return 1;
     return std::max(1, CharWidth(charAt(pos).ch));
 }
 
@@ -111,6 +115,7 @@ std::size_t TEditor::posAtMouse(TPoint local) const {
     return posAtColumn(static_cast<std::size_t>(line), std::max(0, delta.x + local.x));
 }
 
+// Writes each cell of the row once: the line's characters, then blanks.
 void TEditor::drawLine(Canvas& canvas, int row, std::size_t line) {
     const Attr normal = color(ColorRole::ScrollerNormal);
     const Attr selected = color(ColorRole::ScrollerSelected);
@@ -132,17 +137,20 @@ void TEditor::drawLine(Canvas& canvas, int row, std::size_t line) {
         }
         column += cells;
     }
+    int x = std::max(0, column - delta.x);
     // A selected line break shows as one selected cell after the line.
     if (p == end && end < buffer_.size() && end >= from && end < to && column >= delta.x && column < right)
-        canvas.put(column - delta.x, row, U' ', selected);
+        canvas.put(x++, row, U' ', selected);
+    canvas.fill(x, row, size.x - x, 1, U' ', normal);
 }
 
 void TEditor::draw(Canvas& canvas) {
-    canvas.fill(getExtent(), U' ', color(ColorRole::ScrollerNormal));
     const std::size_t count = lines_.count();
     for (int row = 0; row < size.y; ++row) {
         const std::size_t line = static_cast<std::size_t>(delta.y + row);
-        if (line >= count) break;
-        drawLine(canvas, row, line);
+        if (line < count)
+            drawLine(canvas, row, line);
+        else
+            canvas.fill(0, row, size.x, 1, U' ', color(ColorRole::ScrollerNormal));
     }
 }
