@@ -1,0 +1,33 @@
+// What the index finds, level by level of the word lists, measured through
+// the engine on the written files; and the common words the benchmarks share.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "compiler.h"
+#include "engine_check.h"
+
+namespace rhymedata {
+
+struct LevelCoverage {
+    int level = 0;
+    std::size_t words = 0;     // vocabulary words of this level (their smallest)
+    std::size_t rhyming = 0;   // of them, words standing in a rhyme list
+    std::size_t found = 0;     // rhyming words for which FindRhymeList finds a list
+    std::size_t ownList = 0;   // rhyming words found with a list that holds them
+};
+
+// False when the data could not be read.
+bool MeasureCoverage(const CompiledRhymeData& compiled, EngineCheck& engine, const std::vector<int>& levels,
+                     std::vector<LevelCoverage>& coverage);
+
+// The common words both the engine benchmark and the comparison with the
+// npm package rhymes use: in the order of english-words.10, .20 and .35,
+// words of lower-case letters only that the index finds with their own
+// list, the first count of them.
+bool ChooseBenchmarkWords(const std::filesystem::path& wordLists, EngineCheck& engine, std::size_t count,
+                          std::vector<std::string>& words, std::string& error);
+
+}  // namespace rhymedata

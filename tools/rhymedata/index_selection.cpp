@@ -1,0 +1,107 @@
+#include "index_selection.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace rhymedata {
+namespace {
+
+int Tier(int level) { return level <= 20 ? 0 : level <= 35 ? 1 : 2; }
+
+// The singular the search tries when a word ending in "s" is not found.
+std::string_view PluralStem(std::string_view word) {
+    return word.size() > 1 && word.back() == 's' ? word.substr(0, word.size() - 1) : std::string_view{};
+}
+
+}  // namespace
+
+std::string IndexForm(std::string_view spelling) {
+    std::string form;
+    for (char c : spelling) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        if (c < 'a' || c > 'z') return {};
+        form += c;
+    }
+    if (form.size() >= 2 && form[0] == 'z' && form[1] > 'o') return {};
+    return form;
+}
+
+std::vector<IndexCandidate> IndexCandidates(const Lexicon& lexicon, const RhymeLists& lists) {
+    std::vector<IndexCandidate> candidates;
+    for (std::size_t i = 0; i < lexicon.words.size(); ++i) {
+        if (lists.mainList[i] < 0) continue;
+        std::string form = IndexForm(lexicon.words[i].spelling);
+        if (form.empty()) continue;
+        candidates.push_back({std::move(form), static_cast<uint16_t>(lists.mainList[i]),
+                              lexicon.words[i].level});
+    }
+    return candidates;
+}
+
+IndexChoice ChooseIndex(std::vector<IndexCandidate> candidates,
+                        IndexPlan (*planner)(const std::vector<IndexEntry>&)) {
+    IndexChoice choice;
+    choice.candidates = candidates.size();
+
+    std::unordered_map<std::string, const IndexCandidate*> byWord;
+    for (const IndexCandidate& c : candidates) byWord.emplace(c.word, &c);
+
+    // A plural needs no entry when its singular comes in no later than it
+    // does and has the same list; a plural whose singular comes in at all is
+    // at least found, so it waits behind the words that nothing stands in for.
+    struct Ranked {
+        const IndexCandidate* candidate;
+        int tier;
+        bool hasStandIn;
+    };
+    std::vector<Ranked> ranked;
+    for (const IndexCandidate& c : candidates) {
+        const int tier = Tier(c.level);
+        bool hasStandIn = false;
+        const std::string_view stem = PluralStem(c.word);
+        if (!stem.empty()) {
+            const auto it = byWord.find(std::string(stem));
+            if (it != byWord.end() && Tier(it->second->level) <= tier) {
+                if (it->second->list == c.list) {
+                    ++choice.pluralsLeftOut;
+                    continue;
+                }
+                hasStandIn = true;
+            }
+        }
+        ranked.push_back({&c, tier, hasStandIn});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.tier != b.tier) return a.tier < b.tier;
+        if (a.hasStandIn != b.hasStandIn) return !a.hasStandIn;
+        if (a.candidate->word.size() != b.candidate->word.size())
+            return a.candidate->word.size() < b.candidate->word.size();
+        return a.candidate->word < b.candidate->word;
+    });
+
+    std::vector<IndexEntry> all;
+    all.reserve(ranked.size());
+    for (const Ranked& r : ranked) all.push_back({r.candidate->word, r.candidate->list});
+
+    // The longest prefix of the ranking that the index holds.
+    auto fits = [&](std::size_t count) {
+        return planner(std::vector<IndexEntry>(all.begin(), all.begin() + static_cast<long>(count))).fits;
+    };
+    std::size_t low = 0, high = all.size();
+    if (fits(high)) {
+        low = high;
+    } else {
+        while (high - low > 1) {
+            const std::size_t mid = low + (high - low) / 2;
+            (fits(mid) ? low : high) = mid;
+        }
+    }
+    all.resize(low);
+    for (std::size_t i = low; i < ranked.size(); ++i)
+        if (ranked[i].tier == 0) ++choice.firstLevelsLeftOut;
+    choice.plan = planner(all);
+    choice.entries = std::move(all);
+    return choice;
+}
+
+}  // namespace rhymedata

@@ -1,0 +1,134 @@
+// rhymedata: makes the five rhyme data files from the pronouncing dictionary
+// and the SCOWL word lists, then reports what it made and what the index
+// finds, read back through the engine.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "compiler.h"
+#include "coverage.h"
+#include "engine_check.h"
+#include "rhyme_data_writer.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: rhymedata --dictionary INDEX.JS --word-lists DIR --out DIR [--benchmark-words FILE]\n"
+    "  --dictionary       index.js of the npm package cmu-pronouncing-dictionary\n"
+    "  --word-lists       the SCOWL folder (english-words.10 ...), e.g. /usr/share/dict/scowl\n"
+    "  --out              where AlphaTab.dat, AlphaSec.dat, AlphaFl.dat, RhymTab.dat, RhymFl.dat go\n"
+    "  --benchmark-words  also write the 10000 common words the benchmarks look up, one a line\n";
+
+constexpr std::size_t kBenchmarkWords = 10000;
+constexpr const char* kFileNames[] = {"AlphaTab.dat", "AlphaSec.dat", "AlphaFl.dat", "RhymTab.dat", "RhymFl.dat"};
+
+double Percent(std::size_t part, std::size_t whole) {
+    return whole == 0 ? 100.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+void PrintReport(const rhymedata::CompiledRhymeData& compiled, const std::filesystem::path& out) {
+    const auto& lexicon = compiled.lexicon;
+    std::printf("rhymedata: wrote %s\n", out.string().c_str());
+    std::printf("  words:         %zu in the lists (%zu pronounced by the dictionary, %zu by spelling analogy:\n"
+                "                 %zu from their ending, %zu from their stem); %zu of %zu vocabulary words\n"
+                "                 left out (%zu without a known rhyme, %zu rhyming with no other word)\n",
+                compiled.wordsInLists, lexicon.pronounced, lexicon.byEnding + lexicon.byInflection,
+                lexicon.byEnding, lexicon.byInflection, compiled.vocabulary.size() - compiled.wordsInLists,
+                compiled.vocabulary.size(), lexicon.unknown, lexicon.words.size() - compiled.wordsInLists);
+    std::size_t listWords = 0;
+    for (const auto& words : compiled.lists.words) listWords += words.size();
+    std::printf("  rhyme lists:   %zu holding %zu words, %zu codes\n", compiled.lists.words.size(), listWords,
+                compiled.listCodes);
+    const auto& index = compiled.index;
+    std::printf("  index entries: %zu of %zu candidates (%zu plurals left to the plural retry)\n",
+                index.entries.size(), index.candidates, index.pluralsLeftOut);
+    std::printf("  index codes:   %zu of %zu (%.1f%%)\n", index.plan.codesUsed, index.plan.capacity,
+                Percent(index.plan.codesUsed, index.plan.capacity));
+    if (index.firstLevelsLeftOut > 0)
+        std::printf("  warning: %zu words of levels 10 and 20 did not fit into the index\n",
+                    index.firstLevelsLeftOut);
+    std::printf("  files:        ");
+    for (const char* name : kFileNames) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(out / name, ec);
+        std::printf(" %s %ju", name, ec ? std::uintmax_t{0} : static_cast<std::uintmax_t>(size));
+    }
+    std::printf(" bytes\n");
+}
+
+void PrintCoverage(const std::vector<rhymedata::LevelCoverage>& coverage) {
+    std::printf("  found by FindRhymeList, of the words that rhyme with another:\n");
+    for (const auto& level : coverage)
+        std::printf("    level %2d: %5zu words, %5zu rhyme; found %5zu (%.2f%%), with their own list %5zu (%.2f%%)\n",
+                    level.level, level.words, level.rhyming, level.found, Percent(level.found, level.rhyming),
+                    level.ownList, Percent(level.ownList, level.rhyming));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rhymedata::CompilerInputs inputs;
+    std::filesystem::path out, benchmarkWords;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (i + 1 >= argc) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        const char* value = argv[++i];
+        if (arg == "--dictionary") inputs.dictionary = value;
+        else if (arg == "--word-lists") inputs.wordLists = value;
+        else if (arg == "--out") out = value;
+        else if (arg == "--benchmark-words") benchmarkWords = value;
+        else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    if (inputs.dictionary.empty() || inputs.wordLists.empty() || out.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    rhymedata::CompiledRhymeData compiled;
+    std::string error;
+    if (!rhymedata::CompileRhymeData(inputs, compiled, error)) {
+        std::fprintf(stderr, "rhymedata: %s\n", error.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    if (!rhymedata::WriteRhymeData(compiled.data, out, error)) {
+        std::fprintf(stderr, "rhymedata: %s\n", error.c_str());
+        return 1;
+    }
+    PrintReport(compiled, out);
+
+    rhymedata::EngineCheck engine;
+    std::vector<rhymedata::LevelCoverage> coverage;
+    if (!engine.Open(out) || !rhymedata::MeasureCoverage(compiled, engine, {10, 20, 35}, coverage)) {
+        std::fprintf(stderr, "rhymedata: the engine cannot read the files just written\n");
+        return 1;
+    }
+    PrintCoverage(coverage);
+
+    if (!benchmarkWords.empty()) {
+        std::vector<std::string> words;
+        if (!rhymedata::ChooseBenchmarkWords(inputs.wordLists, engine, kBenchmarkWords, words, error)) {
+            std::fprintf(stderr, "rhymedata: %s\n", error.c_str());
+            return 1;
+        }
+        std::ofstream file(benchmarkWords);
+        for (const std::string& word : words) file << word << '\n';
+        if (!file.flush()) {
+            std::fprintf(stderr, "rhymedata: cannot write %s\n", benchmarkWords.string().c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "fixture_inputs.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace rhymedata::testing {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rhymedata-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path WriteDictionary(const std::filesystem::path& dir,
+                                      const std::vector<std::pair<std::string, std::string>>& entries) {
+    const auto file = dir / "index.js";
+    std::ofstream out(file);
+    out << "/** @type {{ [word: string]: string }} */\nexport const dictionary = {\n";
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        out << "  \"" << entries[i].first << "\": \"" << entries[i].second << "\""
+            << (i + 1 < entries.size() ? "," : "") << "\n";
+    out << "}\n";
+    return file;
+}
+
+void WriteList(const std::filesystem::path& dir, const std::string& name, const std::vector<std::string>& words) {
+    std::ofstream out(dir / name);
+    for (const std::string& word : words) out << word << "\n";
+}
+
+}  // namespace rhymedata::testing

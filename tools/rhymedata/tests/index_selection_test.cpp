@@ -1,0 +1,71 @@
+#include "index_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace rhymedata {
+namespace {
+
+TEST(IndexForm, HoldsLowerCaseLettersOnlyAndNothingTheSearchRefuses) {
+    const struct {
+        const char* spelling;
+        const char* form;
+    } cases[] = {
+        {"date", "date"}, {"April", "april"}, {"O'Brien", ""}, {"don't", ""}, {"x-ray", ""},
+        {"z", "z"},       {"zoo", "zoo"},     {"zowie", "zowie"}, {"zpa", ""}, {"zygote", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IndexForm(c.spelling), c.form) << c.spelling;
+}
+
+// A planner that holds entries up to a fixed number of codes, each entry
+// taking three list codes, its letters and an end mark.
+std::size_t gCapacity = 0;
+IndexPlan PlanByCodes(const std::vector<IndexEntry>& entries) {
+    IndexPlan plan;
+    plan.capacity = gCapacity;
+    for (const IndexEntry& e : entries) plan.codesUsed += e.word.size() + 4;
+    plan.fits = plan.codesUsed <= plan.capacity;
+    plan.entriesPlaced = plan.fits ? entries.size() : 0;
+    return plan;
+}
+
+std::vector<std::string> Words(const IndexChoice& choice) {
+    std::vector<std::string> words;
+    for (const IndexEntry& e : choice.entries) words.push_back(e.word);
+    return words;
+}
+
+TEST(ChooseIndex, LeavesOutPluralsThatTheRetryBringsToTheSameList) {
+    gCapacity = 1000;
+    // "cats" rhymes on its own list; "bus" and "bu" share theirs only by
+    // this fixture's choice, to show the rule.
+    const IndexChoice choice = ChooseIndex({{"cat", 1, 10}, {"cats", 2, 10}, {"bu", 3, 35}, {"bus", 3, 35}},
+                                           PlanByCodes);
+    EXPECT_EQ(Words(choice), (std::vector<std::string>{"cat", "cats", "bu"}));
+    EXPECT_EQ(choice.pluralsLeftOut, 1u);
+    EXPECT_EQ(choice.firstLevelsLeftOut, 0u);
+}
+
+TEST(ChooseIndex, FillsWithTheFirstLevelsThenTheWordsNothingElseFinds) {
+    const std::vector<IndexCandidate> candidates = {
+        {"aardvark", 1, 35}, {"dog", 2, 20}, {"dogs", 3, 35}, {"cat", 4, 10},
+        {"zebra", 5, 35},    {"yak", 6, 50}, {"ox", 7, 35},
+    };
+    gCapacity = 1000;
+    EXPECT_EQ(Words(ChooseIndex(candidates, PlanByCodes)),
+              (std::vector<std::string>{"cat", "dog", "ox", "zebra", "aardvark", "dogs", "yak"}));
+
+    // Room for cat, dog, ox and zebra (7 + 7 + 6 + 9 codes) but not aardvark.
+    gCapacity = 30;
+    const IndexChoice choice = ChooseIndex(candidates, PlanByCodes);
+    EXPECT_EQ(Words(choice), (std::vector<std::string>{"cat", "dog", "ox", "zebra"}));
+    EXPECT_EQ(choice.plan.codesUsed, 29u);
+    EXPECT_EQ(choice.firstLevelsLeftOut, 0u);
+
+    gCapacity = 7;
+    EXPECT_EQ(ChooseIndex(candidates, PlanByCodes).firstLevelsLeftOut, 1u);
+}
+
+}  // namespace
+}  // namespace rhymedata

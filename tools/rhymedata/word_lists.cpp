@@ -1,0 +1,128 @@
+#include "word_lists.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+namespace rhymedata {
+namespace {
+
+// ASCII letters for the accented letters of Latin-1 (U+00C0 to U+00FF), or
+// nullptr for those that have none.
+const char* FoldLatin1(unsigned code) {
+    static const char* const kFold[64] = {
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+        "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", nullptr, "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", nullptr, "y",
+    };
+    return code >= 0xC0 && code <= 0xFF ? kFold[code - 0xC0] : nullptr;
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsLetter(char c) { return IsUpper(c) || IsLower(c); }
+
+struct ListFile {
+    const char* stem;
+    bool capitalised;
+};
+
+constexpr ListFile kListFiles[] = {
+    {"english-words", false},       {"american-words", false},
+    {"english-contractions", false}, {"english-upper", true},
+    {"american-upper", true},       {"english-proper-names", true},
+    {"american-proper-names", true},
+};
+
+}  // namespace
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (IsUpper(c)) c = static_cast<char>(c + ('a' - 'A'));
+    return lower;
+}
+
+std::string CleanSpelling(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    std::string word;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x80) {
+            word += line[i];
+            continue;
+        }
+        // Two-byte UTF-8 sequences cover Latin-1; anything else has no code.
+        if ((byte & 0xE0) != 0xC0 || i + 1 >= line.size()) return {};
+        const auto next = static_cast<unsigned char>(line[++i]);
+        if ((next & 0xC0) != 0x80) return {};
+        const char* folded = FoldLatin1(((byte & 0x1Fu) << 6) | (next & 0x3Fu));
+        if (folded == nullptr) return {};
+        word += folded;
+    }
+    if (word.empty() || word.size() > static_cast<std::size_t>(kLongestWord)) return {};
+    if (!IsLetter(word.front()) || !IsLetter(word.back())) return {};
+    if (word.size() > 2 && word.compare(word.size() - 2, 2, "'s") == 0) return {};
+    int letters = 0, capitals = 0;
+    for (char c : word) {
+        if (IsLetter(c)) ++letters;
+        else if (c != '\'' && c != '-') return {};
+        if (IsUpper(c)) ++capitals;
+    }
+    if (letters == 1 && word != "a" && word != "I") return {};
+    if (capitals > 1 && capitals == letters) return {};  // CIA, NATO: abbreviations
+    if (capitals > 0 && word.size() == 2) return {};     // Ca, Fe, Mt: symbols and abbreviations
+    if (word.find_first_of("aeiouyAEIOUY") == std::string::npos) return {};  // Mr, Wm, hmm
+    return word;
+}
+
+bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary,
+                    std::string& error) {
+    struct Seen {
+        std::string lowerForm;    // the spelling from a list of common words, if any
+        std::string capitalForm;  // the first capitalised spelling in sorted order
+        int level = 1000;
+    };
+    std::map<std::string, Seen> seen;
+
+    if (!std::filesystem::exists(dir / "english-words.10")) {
+        error = "no SCOWL word lists in " + dir.string() + " (english-words.10 is missing)";
+        return false;
+    }
+    for (int level : kWordLevels) {
+        if (level > maxLevel) break;
+        for (const ListFile& list : kListFiles) {
+            const auto path = dir / (std::string(list.stem) + "." + std::to_string(level));
+            std::ifstream in(path);
+            if (!in) continue;
+            std::string line;
+            while (std::getline(in, line)) {
+                std::string word = CleanSpelling(line);
+                if (word.empty()) continue;
+                Seen& entry = seen[LowerCase(word)];
+                entry.level = std::min(entry.level, level);
+                const bool capitalised =
+                    list.capitalised || std::any_of(word.begin(), word.end(), IsUpper);
+                if (!capitalised) entry.lowerForm = word;
+                else if (entry.capitalForm.empty() || word < entry.capitalForm)
+                    entry.capitalForm = word;
+            }
+            if (in.bad()) {
+                error = "cannot read " + path.string();
+                return false;
+            }
+        }
+    }
+    vocabulary.clear();
+    vocabulary.reserve(seen.size());
+    for (auto& [lower, entry] : seen) {
+        VocabularyWord word;
+        word.spelling = entry.lowerForm.empty() ? entry.capitalForm : entry.lowerForm;
+        word.level = entry.level;
+        vocabulary.push_back(std::move(word));
+    }
+    return true;
+}
+
+}  // namespace rhymedata

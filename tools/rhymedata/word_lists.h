@@ -1,0 +1,43 @@
+// Reads the SCOWL word lists (Debian's scowl package): which spellings are
+// real English, how common each is (its size level: 10 the most common, 60
+// still common), and which are names that stand capitalised.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rhymedata {
+
+// The size levels of SCOWL up to the largest one the rhyme data uses.
+inline constexpr int kWordLevels[] = {10, 20, 35, 40, 50, 55, 60};
+inline constexpr int kLongestWord = 19;  // longer words are skipped by the list reader
+
+struct VocabularyWord {
+    std::string spelling;  // as shown: "date", "April", "don't"
+    int level = 0;         // the smallest level any of its lists has
+};
+
+// Sorted by lower-case spelling, one word per lower-case spelling.
+using Vocabulary = std::vector<VocabularyWord>;
+
+// Turns one line of a list into the spelling the data can hold: accented
+// Latin letters lose their accents; the result is empty when the line is not
+// a word worth rhyming: a possessive, an abbreviation (all capitals, two
+// letters with a capital, no vowel), a single letter other than "a" and "I",
+// a character the data has no code for, more than kLongestWord characters.
+std::string CleanSpelling(std::string_view line);
+
+// Reads english-words.NN, american-words.NN and english-contractions.NN
+// (common words), english-upper.NN, american-upper.NN,
+// english-proper-names.NN and american-proper-names.NN (capitalised words and
+// names) for every level up to maxLevel. A spelling found both in lower case
+// and capitalised is kept in lower case. Lists missing from dir are skipped;
+// english-words.10 must be there.
+bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary,
+                    std::string& error);
+
+std::string LowerCase(std::string_view text);
+
+}  // namespace rhymedata
