@@ -83,9 +83,28 @@ IndexChoice ChooseIndex(std::vector<IndexCandidate> candidates,
     all.reserve(ranked.size());
     for (const Ranked& r : ranked) all.push_back({r.candidate->word, r.candidate->list});
 
+    // Words no layout makes findable (too many sharing their first seven
+    // letters for one section's scan) are left out before room is counted.
+    const IndexPlan whole = planner(all);
+    if (!whole.rejected.empty()) {
+        std::unordered_map<std::string, bool> rejected;
+        for (const RejectedEntry& r : whole.rejected) rejected.emplace(r.word, true);
+        std::vector<IndexEntry> kept;
+        std::vector<Ranked> keptRanks;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (rejected.count(all[i].word) != 0) continue;
+            kept.push_back(all[i]);
+            keptRanks.push_back(ranked[i]);
+        }
+        choice.unfindable = all.size() - kept.size();
+        all = std::move(kept);
+        ranked = std::move(keptRanks);
+    }
+
     // The longest prefix of the ranking that the index holds.
     auto fits = [&](std::size_t count) {
-        return planner(std::vector<IndexEntry>(all.begin(), all.begin() + static_cast<long>(count))).fits;
+        const IndexPlan plan = planner(std::vector<IndexEntry>(all.begin(), all.begin() + static_cast<long>(count)));
+        return plan.fits && plan.rejected.empty();
     };
     std::size_t low = 0, high = all.size();
     if (fits(high)) {

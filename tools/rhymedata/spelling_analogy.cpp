@@ -7,6 +7,15 @@
 #include "word_lists.h"
 
 namespace rhymedata {
+namespace {
+
+bool EndsInRhyme(std::string_view key, std::string_view rhyme) {
+    if (key == rhyme) return true;
+    return key.size() > rhyme.size() && key.substr(key.size() - rhyme.size()) == rhyme &&
+           key[key.size() - rhyme.size() - 1] == ' ';
+}
+
+}  // namespace
 
 SpellingAnalogy::SpellingAnalogy(std::vector<std::pair<std::string, std::string>> known,
                                  AnalogyRule rule)
@@ -51,16 +60,22 @@ AnalogyGuess SpellingAnalogy::Guess(std::string_view spelling) const {
         AnalogyGuess guess;
         guess.ending.assign(ending.rbegin(), ending.rend());
         guess.sharing = sharing;
+        std::size_t most = 0;
         for (const auto& [key, count] : votes) {
-            if (count > guess.agreeing) {
-                guess.agreeing = count;
+            if (count > most) {
+                most = count;
                 guess.rhymeKey = std::string(key);
             }
         }
+        // A word stressed earlier still ends in the same sounds ("prostrate"
+        // is "AA S T R EY T" where most "-strate" words are "EY T"): it
+        // agrees with the rhyme, though it has a list of its own.
+        for (const auto& [key, count] : votes)
+            if (EndsInRhyme(key, guess.rhymeKey)) guess.agreeing += count;
         const bool clearMajority = static_cast<double>(guess.agreeing) >=
                                    rule_.smallestShare * static_cast<double>(sharing);
         const bool closerAgree = std::all_of(closer.begin(), closer.end(),
-                                             [&](std::string_view key) { return key == guess.rhymeKey; });
+                                             [&](std::string_view key) { return EndsInRhyme(key, guess.rhymeKey); });
         if (!clearMajority || !closerAgree) guess.rhymeKey.clear();
         return guess;
     }

@@ -9,7 +9,7 @@ namespace {
 using Known = std::vector<std::pair<std::string, std::string>>;
 
 const Known kStrateWords = {
-    {"demonstrate", "EY T"}, {"illustrate", "EY T"}, {"prostrate", "EY T"},
+    {"demonstrate", "EY T"}, {"illustrate", "EY T"}, {"prostrate", "AA S T R EY T"},
     {"frustrate", "EY T"},   {"magistrate", "EY T"}, {"orchestrate", "EY T"},
     {"date", "EY T"},        {"senate", "AH T"},
 };
@@ -21,6 +21,8 @@ TEST(SpellingAnalogy, TakesTheRhymeOfTheWordsSharingTheLongestEnding) {
     // "estrate" is shared by orchestrate alone, too few; "strate" by six.
     EXPECT_EQ(guess.ending, "strate");
     EXPECT_EQ(guess.sharing, 6u);
+    // prostrate, stressed earlier, still ends in "EY T" and agrees.
+    EXPECT_EQ(guess.agreeing, 6u);
     EXPECT_EQ(analogy.Guess("SEQUESTRATE").rhymeKey, "EY T");
 }
 

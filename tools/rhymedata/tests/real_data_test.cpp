@@ -1,0 +1,119 @@
+// The rhyme data as the build makes it: the same bytes again, every index
+// word found with its own list, every list read back exactly, and the
+// common words found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "compiler.h"
+#include "coverage.h"
+#include "ending_groups.h"
+#include "engine_check.h"
+#include "fixture_inputs.h"
+
+namespace rhymedata {
+namespace {
+
+constexpr const char* kFileNames[] = {"AlphaTab.dat", "AlphaSec.dat", "AlphaFl.dat", "RhymTab.dat", "RhymFl.dat"};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A word of letters only that names list n: "qa" followed by n in base 26.
+std::string ListName(std::size_t n) {
+    std::string name = "qa";
+    for (int digit = 0; digit < 4; ++digit, n /= 26) name += static_cast<char>('a' + n % 26);
+    return name;
+}
+
+class RealData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        compiled_ = std::make_unique<CompiledRhymeData>();
+        CompilerInputs inputs;
+        inputs.dictionary = RHYMEDATA_DICTIONARY;
+        inputs.wordLists = RHYMEDATA_WORD_LISTS;
+        ASSERT_TRUE(CompileRhymeData(inputs, *compiled_, error_)) << error_;
+    }
+    static void TearDownTestSuite() { compiled_.reset(); }
+
+    static std::unique_ptr<CompiledRhymeData> compiled_;
+    static std::string error_;
+    testing::TempDir dir_;
+};
+
+std::unique_ptr<CompiledRhymeData> RealData::compiled_;
+std::string RealData::error_;
+
+TEST_F(RealData, BuildMadeTheSameBytesAsThisCompilation) {
+    std::string error;
+    ASSERT_TRUE(WriteRhymeData(compiled_->data, dir_.path(), error)) << error;
+    for (const char* name : kFileNames) {
+        const std::string made = ReadFile(std::filesystem::path(RHYMEDATA_BUILT_DATA) / name);
+        ASSERT_FALSE(made.empty()) << name << " missing from the build's data folder";
+        EXPECT_TRUE(made == ReadFile(dir_.path() / name)) << name << " differs";
+    }
+}
+
+TEST_F(RealData, EveryIndexWordFindsItsOwnList) {
+    EngineCheck engine;
+    ASSERT_TRUE(engine.Open(RHYMEDATA_BUILT_DATA));
+    std::vector<std::vector<std::string>> spelled;
+    for (const RhymeList& list : compiled_->data.lists) spelled.push_back(SpellOut(list));
+    std::size_t wrong = 0;
+    std::vector<std::string> words;
+    for (const IndexEntry& entry : compiled_->data.index) {
+        if (!engine.ReadList(entry.word, words) || words != spelled[entry.list]) {
+            if (++wrong <= 5) ADD_FAILURE() << entry.word << " does not find its list";
+        }
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
+TEST_F(RealData, EveryListReadsBackExactly) {
+    // The same lists behind an index that names each of them.
+    RhymeData byNumber;
+    byNumber.lists = compiled_->data.lists;
+    for (std::size_t n = 0; n < byNumber.lists.size(); ++n)
+        byNumber.index.push_back({ListName(n), static_cast<uint16_t>(n)});
+    std::string error;
+    ASSERT_TRUE(WriteRhymeData(byNumber, dir_.path(), error)) << error;
+    ASSERT_EQ(ReadFile(dir_.path() / "RhymFl.dat"), ReadFile(std::filesystem::path(RHYMEDATA_BUILT_DATA) / "RhymFl.dat"));
+
+    EngineCheck engine;
+    ASSERT_TRUE(engine.Open(dir_.path()));
+    std::size_t wrong = 0;
+    std::vector<std::string> words;
+    for (std::size_t n = 0; n < byNumber.lists.size(); ++n) {
+        std::vector<std::string> expected = SpellOut(byNumber.lists[n]);
+        if (!engine.ReadList(ListName(n), words) || words != expected) {
+            if (++wrong <= 5) ADD_FAILURE() << "list " << n << " of " << compiled_->lists.keys[n] << " reads back wrong";
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, compiled_->lists.words[n]) << "list " << n << " is not its words";
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
+TEST_F(RealData, FindsTheCommonWordsThatRhyme) {
+    EngineCheck engine;
+    ASSERT_TRUE(engine.Open(RHYMEDATA_BUILT_DATA));
+    std::vector<LevelCoverage> coverage;
+    ASSERT_TRUE(MeasureCoverage(*compiled_, engine, {10, 20}, coverage));
+    for (const LevelCoverage& level : coverage) {
+        EXPECT_GE(static_cast<double>(level.ownList), 0.98 * static_cast<double>(level.rhyming))
+            << "level " << level.level;
+    }
+    std::vector<std::string> words;
+    ASSERT_TRUE(engine.ReadList("date", words));
+    EXPECT_NE(std::find(words.begin(), words.end(), "sequestrate"), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), "great"), words.end());
+}
+
+}  // namespace
+}  // namespace rhymedata
