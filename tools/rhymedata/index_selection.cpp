@@ -83,41 +83,52 @@ IndexChoice ChooseIndex(std::vector<IndexCandidate> candidates,
     all.reserve(ranked.size());
     for (const Ranked& r : ranked) all.push_back({r.candidate->word, r.candidate->list});
 
-    // Words no layout makes findable (too many sharing their first seven
-    // letters for one section's scan) are left out before room is counted.
-    const IndexPlan whole = planner(all);
-    if (!whole.rejected.empty()) {
-        std::unordered_map<std::string, bool> rejected;
-        for (const RejectedEntry& r : whole.rejected) rejected.emplace(r.word, true);
-        std::vector<IndexEntry> kept;
-        std::vector<Ranked> keptRanks;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (rejected.count(all[i].word) != 0) continue;
-            kept.push_back(all[i]);
-            keptRanks.push_back(ranked[i]);
-        }
-        choice.unfindable = all.size() - kept.size();
-        all = std::move(kept);
-        ranked = std::move(keptRanks);
-    }
-
-    // The longest prefix of the ranking that the index holds.
-    auto fits = [&](std::size_t count) {
-        const IndexPlan plan = planner(std::vector<IndexEntry>(all.begin(), all.begin() + static_cast<long>(count)));
-        return plan.fits && plan.rejected.empty();
+    // The longest prefix of the ranking whose layout takes no more room
+    // than the index has.
+    const std::size_t capacity = planner({}).capacity;
+    auto prefix = [&](std::size_t count) {
+        return std::vector<IndexEntry>(all.begin(), all.begin() + static_cast<long>(count));
     };
-    std::size_t low = 0, high = all.size();
-    if (fits(high)) {
-        low = high;
-    } else {
+    auto longestPrefix = [&] {
+        auto roomFor = [&](std::size_t count) { return planner(prefix(count)).codesUsed <= capacity; };
+        std::size_t low = 0, high = all.size();
+        if (roomFor(high)) return high;
         while (high - low > 1) {
             const std::size_t mid = low + (high - low) / 2;
-            (fits(mid) ? low : high) = mid;
+            (roomFor(mid) ? low : high) = mid;
         }
+        return low;
+    };
+
+    // No layout makes every word of a long run sharing its first seven
+    // letters findable ("counter..."): the lowest ranked words of such a run
+    // are left out, as many as the plan refuses, and room is counted again.
+    const std::size_t before = all.size();
+    std::size_t low = longestPrefix();
+    std::size_t cap = low;
+    for (IndexPlan plan = planner(prefix(low)); !plan.fits; plan = planner(prefix(low))) {
+        std::unordered_map<std::string, std::size_t> refused;
+        for (const RejectedEntry& r : plan.rejected) ++refused[r.word.substr(0, 7)];
+        std::vector<bool> drop(all.size(), false);
+        for (std::size_t i = low; i-- > 0;) {
+            const auto it = refused.find(all[i].word.substr(0, 7));
+            if (it != refused.end() && it->second > 0) --it->second, drop[i] = true;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (drop[i]) continue;
+            if (kept != i) all[kept] = std::move(all[i]), ranked[kept] = ranked[i];
+            ++kept;
+        }
+        if (kept == all.size()) cap = low - 1;  // refused for room alone: take fewer words
+        all.resize(kept);
+        ranked.resize(kept);
+        low = std::min(longestPrefix(), cap);
     }
-    all.resize(low);
+    choice.unfindable = before - all.size();
     for (std::size_t i = low; i < ranked.size(); ++i)
         if (ranked[i].tier == 0) ++choice.firstLevelsLeftOut;
+    all.resize(low);
     choice.plan = planner(all);
     choice.entries = std::move(all);
     return choice;

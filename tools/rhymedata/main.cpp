@@ -41,8 +41,9 @@ void PrintReport(const rhymedata::CompiledRhymeData& compiled, const std::filesy
     std::printf("  rhyme lists:   %zu holding %zu words, %zu codes\n", compiled.lists.words.size(), listWords,
                 compiled.listCodes);
     const auto& index = compiled.index;
-    std::printf("  index entries: %zu of %zu candidates (%zu plurals left to the plural retry)\n",
-                index.entries.size(), index.candidates, index.pluralsLeftOut);
+    std::printf("  index entries: %zu of %zu candidates (%zu plurals left to the plural retry, %zu words of\n"
+                "                 runs sharing seven letters that one section's scan cannot reach)\n",
+                index.entries.size(), index.candidates, index.pluralsLeftOut, index.unfindable);
     std::printf("  index codes:   %zu of %zu (%.1f%%)\n", index.plan.codesUsed, index.plan.capacity,
                 Percent(index.plan.codesUsed, index.plan.capacity));
     if (index.firstLevelsLeftOut > 0)

@@ -67,5 +67,29 @@ TEST(ChooseIndex, FillsWithTheFirstLevelsThenTheWordsNothingElseFinds) {
     EXPECT_EQ(ChooseIndex(candidates, PlanByCodes).firstLevelsLeftOut, 1u);
 }
 
+// Like PlanByCodes, but refuses, as the real layout does for a run too long
+// for one section's scan, the words after the second of those sharing their
+// first seven letters, in alphabetical order.
+IndexPlan PlanWithShortRuns(const std::vector<IndexEntry>& entries) {
+    IndexPlan plan = PlanByCodes(entries);
+    std::vector<std::string> words;
+    for (const IndexEntry& e : entries) words.push_back(e.word);
+    std::sort(words.begin(), words.end());
+    for (std::size_t i = 2; i < words.size(); ++i)
+        if (words[i].compare(0, 7, words[i - 2], 0, 7) == 0) plan.rejected.push_back({words[i], "run too long"});
+    plan.fits = plan.fits && plan.rejected.empty();
+    return plan;
+}
+
+TEST(ChooseIndex, LeavesOutTheLowestRankedWordsOfARunTooLongToReach) {
+    gCapacity = 1000;
+    const IndexChoice choice = ChooseIndex(
+        {{"counterpart", 1, 20}, {"counterfeit", 2, 35}, {"counterattack", 3, 35}, {"counter", 4, 10}},
+        PlanWithShortRuns);
+    EXPECT_EQ(Words(choice), (std::vector<std::string>{"counter", "counterpart"}));
+    EXPECT_EQ(choice.unfindable, 2u);
+    EXPECT_TRUE(choice.plan.fits);
+}
+
 }  // namespace
 }  // namespace rhymedata
