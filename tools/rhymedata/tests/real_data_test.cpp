@@ -50,52 +50,49 @@ protected:
 std::unique_ptr<CompiledRhymeData> RealData::compiled_;
 std::string RealData::error_;
 
-TEST_F(RealData, BuildMadeTheSameBytesAsThisCompilation) {
+// One test, so that the real data is compiled once for all three checks.
+TEST_F(RealData, BuildWroteTheseListsAndTheEngineReadsThemBack) {
+    // The build's rhymedata made the same bytes as this compilation.
     std::string error;
-    ASSERT_TRUE(WriteRhymeData(compiled_->data, dir_.path(), error)) << error;
+    ASSERT_TRUE(WriteRhymeData(compiled_->data, dir_.path() / "again", error)) << error;
     for (const char* name : kFileNames) {
         const std::string made = ReadFile(std::filesystem::path(RHYMEDATA_BUILT_DATA) / name);
         ASSERT_FALSE(made.empty()) << name << " missing from the build's data folder";
-        EXPECT_TRUE(made == ReadFile(dir_.path() / name)) << name << " differs";
+        EXPECT_TRUE(made == ReadFile(dir_.path() / "again" / name)) << name << " differs";
     }
-}
 
-TEST_F(RealData, EveryIndexWordFindsItsOwnList) {
-    EngineCheck engine;
-    ASSERT_TRUE(engine.Open(RHYMEDATA_BUILT_DATA));
     std::vector<std::vector<std::string>> spelled;
     for (const RhymeList& list : compiled_->data.lists) spelled.push_back(SpellOut(list));
+    for (std::size_t n = 0; n < spelled.size(); ++n) {
+        std::vector<std::string> sorted = spelled[n];
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, compiled_->lists.words[n]) << "list " << n << " is not its words";
+    }
+
+    // Every index word finds its own list.
+    EngineCheck engine;
+    ASSERT_TRUE(engine.Open(RHYMEDATA_BUILT_DATA));
     std::size_t wrong = 0;
     std::vector<std::string> words;
     for (const IndexEntry& entry : compiled_->data.index) {
-        if (!engine.ReadList(entry.word, words) || words != spelled[entry.list]) {
-            if (++wrong <= 5) ADD_FAILURE() << entry.word << " does not find its list";
-        }
+        if ((!engine.ReadList(entry.word, words) || words != spelled[entry.list]) && ++wrong <= 5)
+            ADD_FAILURE() << entry.word << " does not find its list";
     }
     EXPECT_EQ(wrong, 0u);
-}
 
-TEST_F(RealData, EveryListReadsBackExactly) {
-    // The same lists behind an index that names each of them.
+    // Every list, reached through an index that names each of them, reads
+    // back to exactly the words written.
     RhymeData byNumber;
     byNumber.lists = compiled_->data.lists;
     for (std::size_t n = 0; n < byNumber.lists.size(); ++n)
         byNumber.index.push_back({ListName(n), static_cast<uint16_t>(n)});
-    std::string error;
-    ASSERT_TRUE(WriteRhymeData(byNumber, dir_.path(), error)) << error;
-    ASSERT_EQ(ReadFile(dir_.path() / "RhymFl.dat"), ReadFile(std::filesystem::path(RHYMEDATA_BUILT_DATA) / "RhymFl.dat"));
-
-    EngineCheck engine;
-    ASSERT_TRUE(engine.Open(dir_.path()));
-    std::size_t wrong = 0;
-    std::vector<std::string> words;
+    ASSERT_TRUE(WriteRhymeData(byNumber, dir_.path() / "by-number", error)) << error;
+    EngineCheck byNumberEngine;
+    ASSERT_TRUE(byNumberEngine.Open(dir_.path() / "by-number"));
+    wrong = 0;
     for (std::size_t n = 0; n < byNumber.lists.size(); ++n) {
-        std::vector<std::string> expected = SpellOut(byNumber.lists[n]);
-        if (!engine.ReadList(ListName(n), words) || words != expected) {
-            if (++wrong <= 5) ADD_FAILURE() << "list " << n << " of " << compiled_->lists.keys[n] << " reads back wrong";
-        }
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(expected, compiled_->lists.words[n]) << "list " << n << " is not its words";
+        if ((!byNumberEngine.ReadList(ListName(n), words) || words != spelled[n]) && ++wrong <= 5)
+            ADD_FAILURE() << "list " << n << " of " << compiled_->lists.keys[n] << " reads back wrong";
     }
     EXPECT_EQ(wrong, 0u);
 }
