@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         else if (arg == "--out") out = value;
         else if (arg == "--benchmark-words") benchmarkWords = value;
         else {
-            std::fputs(kUsage, stderr);
+            std::fprintf(stderr, "rhymedata: unknown option %s\n%s", argv[i - 1], kUsage);
             return 2;
         }
     }
@@ -102,8 +102,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rhymedata: %s\n", error.c_str());
         return 1;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
     if (!rhymedata::WriteRhymeData(compiled.data, out, error)) {
         std::fprintf(stderr, "rhymedata: %s\n", error.c_str());
         return 1;
