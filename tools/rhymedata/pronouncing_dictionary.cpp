@@ -48,7 +48,7 @@ bool ParsePronouncingLine(std::string_view line, std::string& spelling, int& var
             int number = 0;
             bool digits = open + 1 < key.size() - 1;
             for (std::size_t i = open + 1; i + 1 < key.size(); ++i) {
-                if (key[i] < '0' || key[i] > '9') digits = false;
+                if (key[i] < '0' || key[i] > '9' || number > 9999) digits = false;
                 else number = number * 10 + (key[i] - '0');
             }
             if (digits) {
@@ -64,17 +64,17 @@ bool ParsePronouncingLine(std::string_view line, std::string& spelling, int& var
     value = Trim(value);
     if (value.empty()) return false;
 
+    // Phones separated by single spaces, whatever the spacing in the file.
     spelling.assign(key);
     phones.clear();
-    bool gap = false;
-    for (char c : value) {
-        if (c == ' ' || c == '\t') {
-            gap = !phones.empty();
-            continue;
-        }
-        if (gap) phones += ' ';
-        gap = false;
-        phones += c;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        const auto start = value.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) break;
+        const auto end = std::min(value.find_first_of(" \t", start), value.size());
+        if (!phones.empty()) phones += ' ';
+        phones.append(value.substr(start, end - start));
+        at = end;
     }
     return true;
 }
