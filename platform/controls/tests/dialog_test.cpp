@@ -149,7 +149,7 @@ TEST_F(DialogTest, HotLettersPressButtonsToggleBoxesAndFocusLinks) {
         });
     });
     EXPECT_EQ(run(*f.dialog, &rec), cmOK);
-    EXPECT_EQ(rec.options, 0x0103) << "both boxes set; a bit without a box kept";
+    EXPECT_EQ(static_cast<int>(rec.options), 0x0103) << "both boxes set; a bit without a box kept";
 
     FindDialog g = MakeFind(202);
     term.key(kbAltK);
@@ -169,7 +169,7 @@ TEST_F(DialogTest, MouseOnLabelsBoxesAndButtons) {
         term.then([&] { term.click(38, 15); });
     });
     EXPECT_EQ(run(*f.dialog, &rec), cmOK);
-    EXPECT_EQ(rec.options, 0x0002);
+    EXPECT_EQ(static_cast<int>(rec.options), 0x0002);
 }
 
 TEST_F(DialogTest, DisabledCommandsDisableTheirButtons) {
