@@ -58,24 +58,33 @@ const std::vector<TMenuItem>& TMenuView::rootItems() const {
 Command TMenuView::runSubMenu(std::size_t index, bool& escaped) {
     TMenuBox box(subMenuBounds(index), items()[index].items, this);
     const Command result = owner ? owner->execView(box) : 0;
-    escaped = static_cast<TMenuView&>(box).escaped_;
+    const TMenuView& inner = box;
+    escaped = inner.escaped_;
+    if (inner.ended_) ended_ = true;
     return result;
 }
+
+void TMenuView::endModal(Command) { ended_ = true; }
 
 Command TMenuView::execute() {
     running_ = true;
     escaped_ = false;
+    ended_ = false;
     if (!horizontal() && !current) current = firstChoosable();
     Command result = 0;
     for (;;) {
         if (boxOpen && current && current->isSubMenu()) {
             bool escaped = false;
             result = runSubMenu(indexOf(current), escaped);
-            if (result != 0) break;
+            if (result != 0 || ended_) break;
             boxOpen = !escaped;
         }
         TEvent event;
         getEvent(event);
+        if (ended_) {
+            result = 0;
+            break;
+        }
         Outcome outcome = Outcome::Stay;
         if (event.what & (evMouseDown | evMouseUp | evMouseMove)) {
             outcome = handleMouse(event, result);

@@ -17,6 +17,8 @@ public:
     // Runs the level until an item is chosen (its command) or the level
     // is left (0).
     Command execute() override;
+    // Leaves the level without a command (when input has run out for good).
+    void endModal(Command command) override;
     uint16_t getHelpCtx() override;
 
     // The highlighted item; the pull-down of a highlighted pull-down item
@@ -62,6 +64,7 @@ private:
     TMenuView* parentMenu_;
     bool running_ = false;
     bool escaped_ = false;
+    bool ended_ = false;
 };
 
 // A pull-down: a framed box of items below its title or beside its item.

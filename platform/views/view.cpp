@@ -159,10 +159,11 @@ void TView::putEvent(const TEvent& event) {
 }
 
 bool TView::mouseEvent(TEvent& event, uint16_t mask) {
+    // Nothing comes only when input has run out for good: the drag ends.
     do {
         getEvent(event);
-    } while (!(event.what & (mask | evMouseUp)));
-    return event.what != evMouseUp;
+    } while (!(event.what & (mask | evMouseUp)) && event.what != evNothing);
+    return event.what != evMouseUp && event.what != evNothing;
 }
 
 Command TView::execute() { return cmCancel; }
@@ -209,7 +210,7 @@ void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
     } else {
         for (;;) {
             getEvent(event);
-            if (event.what == evMouseDown) break;
+            if (event.what == evMouseDown || event.what == evNothing) break;
             if (event.what != evKeyDown) continue;
             TRect r = getBounds();
             const bool grow = (event.keyDown.modifiers & kbShift) != 0 && (mode & dmDragGrow);

@@ -126,7 +126,8 @@ public:
     virtual void getEvent(TEvent& event);
     virtual void putEvent(const TEvent& event);
     // Reads events until one in mask comes (true) or the mouse button is
-    // released (false); for tracking a drag inside a view.
+    // released or input has run out for good (false); for tracking a drag
+    // inside a view.
     bool mouseEvent(TEvent& event, uint16_t mask);
     virtual Command execute();
     virtual void endModal(Command command);

@@ -219,3 +219,10 @@ TEST_F(MenuTest, StatusKeysWorkWhileTheMenuIsOpenAndCloseIt) {
     term.key(kbAltF).key(kbF10);
     EXPECT_TRUE(run().empty()) << "F10 closes an open menu";
 }
+
+TEST_F(MenuTest, InputRunningOutClosesAnOpenMenu) {
+    term.key(kbAltF).key(kbDown);
+    EXPECT_FALSE(app.runUntilIdle());
+    EXPECT_EQ(term.text(1, 1, 3), "░░░");
+    EXPECT_TRUE(app.commands.empty());
+}

@@ -145,3 +145,15 @@ TEST(Window, DesktopAndWindowsFollowTheTerminalSize) {
     EXPECT_EQ(w->getBounds(), TRect(0, 0, 40, 10)) << "in proportion to the desktop";
     EXPECT_EQ(d.term.rowText(21).size(), 80u);
 }
+
+TEST(Window, InputRunningOutEndsADragByMouseOrKeyboard) {
+    Desk d;
+    TWindow* w = d.open(TRect(2, 2, 22, 8), "Drag", 1);
+    d.term.mouse(MouseAction::Down, 10, 3).mouse(MouseAction::Move, 12, 4);
+    d.app.runUntilIdle();
+    EXPECT_EQ(w->getBounds(), TRect(4, 3, 24, 9)) << "moved as far as the mouse went";
+    d.app.putEvent(TEvent::commandEvent(cmResize));
+    d.term.key(kbRight);
+    d.app.runUntilIdle();
+    EXPECT_EQ(w->getBounds(), TRect(5, 3, 25, 9));
+}
