@@ -74,7 +74,8 @@ void TFileEditor::updateCommands() {
 
 bool TFileEditor::valid(Command command) {
     if (command == cmValid) return isValid;
-    if (!modified) return true;
+    // Leaving the window for another one (Next, Previous) asks nothing.
+    if (!modified || command == cmReleasedFocus) return true;
     const int16_t question = fileName.empty() ? edSaveUntitled : edSaveModify;
     switch (EditorDialog(question, &fileName)) {
         case cmYes: return save();

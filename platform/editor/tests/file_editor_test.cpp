@@ -330,6 +330,18 @@ TEST(FileEditor, ClosingAModifiedTextAsksWhetherToSave) {
     }
 }
 
+TEST(FileEditor, GoingToAnotherWindowAsksNothing) {
+    EditorScreen s;
+    TProgram::deskTop->insert(std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), "", 2));
+    s.window->select();
+    s.term.type("draft");
+    s.run();
+    s.app.putEvent(TEvent::commandEvent(cmNext));
+    s.run();
+    EXPECT_TRUE(s.dialogs.codes.empty());
+    EXPECT_FALSE(s.window->getState(sfSelected)) << "the other window came to the front";
+}
+
 TEST(FileEditor, CloseFreesTheWindowOrHidesTheClipboards) {
     EditorScreen s;
     s.dialogs.answer = [](int16_t, void*) { return Command{cmNo}; };
