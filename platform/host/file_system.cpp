@@ -22,13 +22,16 @@ DirEntry EntryOf(const std::string& name, const struct stat& st) {
 
 }  // namespace
 
-bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
+bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries, std::string* reason) {
   entries.clear();
   struct CloseDir {
     void operator()(DIR* d) const { closedir(d); }
   };
   std::unique_ptr<DIR, CloseDir> dir(opendir(directory.c_str()));
-  if (!dir) return false;
+  if (!dir) {
+    if (reason) *reason = std::strerror(errno);
+    return false;
+  }
   while (const dirent* d = readdir(dir.get())) {
     const std::string name = d->d_name;
     if (name == "." || name == "..") continue;

@@ -18,8 +18,9 @@ struct DirEntry {
 };
 
 // The entries of a directory, without "." and "..", in no particular order.
-// False when the directory cannot be read.
-bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries);
+// False when the directory cannot be read; reason (when given) says why,
+// as the system words it.
+bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries, std::string* reason = nullptr);
 
 // What a path names, following symbolic links; nothing when it names
 // nothing.

@@ -56,7 +56,9 @@ TEST(FileSystem, ListsStatsAndChangesDirectory) {
   EXPECT_EQ(entries[2].name, "dangling");
   EXPECT_FALSE(entries[2].is_directory);
   EXPECT_TRUE(entries[3].is_directory) << "a link to a directory counts as one";
-  EXPECT_FALSE(ListDirectory((dir / "none").string(), entries));
+  std::string why;
+  EXPECT_FALSE(ListDirectory((dir / "none").string(), entries, &why));
+  EXPECT_EQ(why, "No such file or directory");
   EXPECT_FALSE(StatPath((dir / "none").string()));
   EXPECT_TRUE(IsDirectory((dir / "Sub").string()));
 

@@ -1,0 +1,51 @@
+// A directory of verse for the dialog tests, made afresh in the temporary
+// directory and entered; the current directory and TZ are restored after.
+#pragma once
+
+#include <unistd.h>
+#include <utime.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/file_system.h"
+
+struct VerseDirectory {
+    VerseDirectory() : before(host::CurrentDirectory()) {
+        namespace fs = std::filesystem;
+        root = fs::temp_directory_path() / ("zurerur_dialogs_" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "Drafts" / "deep");
+        fs::create_directories(root / "archive");
+        fs::create_directories(root / ".git");
+        file("POEM.RHY", 1234);
+        file("poem.rhy", 5);
+        file("Song.Rhy", 42);
+        file("notes.txt", 7);
+        file(".hidden.rhy", 1);
+        file("Drafts/old.rhy", 99);
+        setenv("TZ", "UTC", 1);
+        tzset();
+        // 2024-03-05 14:03 UTC for every file, so the dates read the same.
+        for (const char* name : {"POEM.RHY", "poem.rhy", "Song.Rhy", "notes.txt", "Drafts/old.rhy"}) {
+            const utimbuf when{1709647380, 1709647380};
+            utime((root / name).c_str(), &when);
+        }
+        host::ChangeDirectory(root.string());
+    }
+    ~VerseDirectory() {
+        host::ChangeDirectory(before);
+        std::filesystem::remove_all(root);
+    }
+
+    void file(const std::string& name, std::size_t bytes) {
+        std::ofstream(root / name) << std::string(bytes, 'x');
+    }
+    std::string path(const std::string& name = {}) const { return name.empty() ? root.string() : (root / name).string(); }
+
+    std::filesystem::path root;
+    std::string before;
+};
