@@ -11,14 +11,17 @@
 namespace {
 
 // The window of a history list: Enter or a double click takes the focused
-// entry, Esc or a click outside takes nothing.
+// entry, Esc or a click outside takes nothing. A scroll bar stands in its
+// right edge when there are more entries than rows.
 class THistoryWindow : public TWindow {
 public:
     THistoryWindow(const TRect& bounds, const std::vector<std::string>& entries, std::string_view now)
         : TWindow(bounds, {}, wnNoNumber) {
         flags = wfClose;
         palette = WindowPalette::Cyan;
-        auto* bar = insert(std::make_unique<TScrollBar>(TRect(size.x - 1, 1, size.x, size.y - 1)));
+        TScrollBar* bar = nullptr;
+        if (static_cast<int>(entries.size()) > size.y - 2)
+            bar = insert(std::make_unique<TScrollBar>(TRect(size.x - 1, 1, size.x, size.y - 1)));
         list = insert(std::make_unique<TListBox>(TRect(1, 1, size.x - 1, size.y - 1), bar));
         list->newList(entries);
         const auto at = std::find(entries.begin(), entries.end(), now);

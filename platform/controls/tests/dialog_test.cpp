@@ -225,8 +225,8 @@ TEST_F(DialogTest, HistoryIsSharedByNumberMostRecentFirstWithoutRepeats) {
         app.render();
         EXPECT_EQ(Rows(term, 8, 12, 23, 34), (std::vector<std::string>{
                       "╔═[■]════════════════════════════╗",
-                      "║ moon                           ▲",
-                      "║ june                           ▼",
+                      "║ moon                           ║",
+                      "║ june                           ║",
                       "╚════════════════════════════════╝",
                   })) << term.dump();
         EXPECT_EQ(term.attrAt(26, 10), 0x2F) << "the entry equal to the line is focused";
