@@ -39,12 +39,7 @@ void TButton::drawFace(Canvas& canvas, bool down) {
 
 void TButton::draw(Canvas& canvas) { drawFace(canvas, down_); }
 
-void TButton::press() {
-    if (flags & bfBroadcast)
-        message(owner, evBroadcast, command, this);
-    else
-        putEvent(TEvent::commandEvent(command));
-}
+void TButton::press() { putEvent(TEvent::commandEvent(command)); }
 
 void TButton::trackMouse(TEvent& event) {
     const TRect face(0, 0, size.x - 1, size.y - 1);

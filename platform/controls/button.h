@@ -13,7 +13,6 @@
 enum : uint8_t {
     bfNormal = 0x00,
     bfDefault = 0x01,
-    bfBroadcast = 0x04,  // sends its command as a broadcast to its owner
 };
 
 class TButton : public TView {

@@ -50,7 +50,7 @@ void TListViewer::draw(Canvas& canvas) {
         Attr attr = normal;
         if (item == focused && active)
             attr = color(ColorRole::ListFocused);
-        else if (isSelected(item))
+        else if (item == focused)
             attr = color(ColorRole::ListSelected);
         canvas.fill(0, row, size.x, 1, U' ', attr);
         canvas.text(1, row, getText(item), attr, size.x - 1);

@@ -1,4 +1,5 @@
-// A list of items, one a row, with a focused item, kept in step with a
+// A list of items, one a row, with a focused item (shown in the selected
+// colour while the list does not have the focus), kept in step with a
 // vertical scroll bar. Keys move the focus; a click focuses, a drag
 // follows the mouse (scrolling past the ends), the wheel scrolls, and a
 // double click or Space selects the focused item (the broadcast
@@ -17,8 +18,6 @@ public:
 
     // The text shown for item (0 <= item < range).
     virtual std::string getText(int item) const = 0;
-    // Shown in the selected colour while the list does not have the focus.
-    virtual bool isSelected(int item) const { return item == focused; }
     // Moves the focus to item (kept within the range) and into view.
     virtual void focusItem(int item);
     virtual void selectItem(int item);
@@ -48,7 +47,6 @@ public:
     std::string getText(int item) const override;
     // Replaces the items; the focus goes to the first.
     void newList(std::vector<std::string> items);
-    const std::vector<std::string>& list() const { return items_; }
 
 private:
     std::vector<std::string> items_;

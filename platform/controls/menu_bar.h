@@ -15,8 +15,6 @@ public:
     void draw(Canvas& canvas) override;
     void handleEvent(TEvent& event) override;
 
-    const std::vector<TMenuItem>& menu() const { return menu_; }
-
 protected:
     bool horizontal() const override { return true; }
     TRect itemRect(std::size_t index) const override;

@@ -3,6 +3,7 @@
 #include "menu_bar.h"
 #include "status_line.h"
 #include "testing/test_program.h"
+#include "window.h"
 
 namespace {
 
@@ -225,4 +226,31 @@ TEST_F(MenuTest, InputRunningOutClosesAnOpenMenu) {
     EXPECT_FALSE(app.runUntilIdle());
     EXPECT_EQ(term.text(1, 1, 3), "░░░");
     EXPECT_TRUE(app.commands.empty());
+}
+
+TEST(StatusLine, OffersTheKeysOfTheFocusedViewsHelpContext) {
+    struct Program : TApplication {
+        explicit Program(MemoryTerminal& t) : TApplication(t) { initViews(); }
+        std::unique_ptr<TView> initStatusLine(const TRect& r) override {
+            return std::make_unique<TStatusLine>(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y), std::vector<TStatusDef>{
+                {0, 99, {{"~F1~ Help", kbF1, cmHelpFile}}},
+                {100, 199, {{"~F4~ Rhyme", kbF4, cmRhymeWord}}},
+            });
+        }
+    };
+    MemoryTerminal term({40, 10});
+    Program app(term);
+    app.runUntilIdle();
+    EXPECT_EQ(term.rowText(9).substr(0, 12), " F1 Help    ");
+    TWindow* w = TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(0, 0, 20, 6), "W", 1));
+    w->helpCtx = 150;
+    TEvent f1 = TEvent::keyEvent(kbF1);
+    TEvent f4 = TEvent::keyEvent(kbF4);
+    TProgram::statusLine->handleEvent(f1);
+    TProgram::statusLine->handleEvent(f4);
+    EXPECT_EQ(f1.what, evKeyDown) << "F1 belongs to the other context";
+    EXPECT_EQ(f4.what, evCommand);
+    EXPECT_EQ(f4.message.command, cmRhymeWord);
+    app.runUntilIdle();
+    EXPECT_EQ(term.rowText(9).substr(0, 12), " F4 Rhyme   ");
 }
