@@ -62,9 +62,10 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string aTitle, std::str
     // A wildcard with a directory in front starts the list there.
     const std::string pattern = wildcard.empty() ? std::string("*") : std::string(wildcard);
     const std::string start = host::NormalizePath(host::JoinPath(host::CurrentDirectory(), pattern));
+    // ...else in the current directory, else (when that cannot be read) at the root.
     std::string reason;
-    if (!fileList->readDirectory(host::ParentPath(start), host::LastComponent(start), &reason))
-        fileList->readDirectory(host::CurrentDirectory(), host::LastComponent(start), &reason);
+    for (const std::string& dir : {host::ParentPath(start), host::CurrentDirectory(), std::string("/")})
+        if (fileList->readDirectory(dir, host::LastComponent(start), &reason)) break;
     fileNameLine->setText(fileList->wildcard());
     selectNext(false);
 }
