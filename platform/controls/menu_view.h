@@ -50,8 +50,8 @@ private:
     Outcome choose(const TMenuItem& item, Command& result);
     // Hands event to the level further out and leaves this one.
     Outcome handBack(const TEvent& event);
-    // Runs the pull-down of the item at index; true when it was left
-    // with Esc.
+    // Runs the pull-down of the item at index and yields its command;
+    // escaped tells whether it was left with Esc.
     Command runSubMenu(std::size_t index, bool& escaped);
 
     std::size_t indexOf(const TMenuItem* item) const;
