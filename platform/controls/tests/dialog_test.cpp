@@ -248,3 +248,25 @@ TEST_F(DialogTest, StaticTextWrapsAtWords) {
               (std::vector<std::string>{"  indent", "ed line", "abcdefgh", "ijkl"}))
         << "leading blanks stay; a word wider than the line is cut";
 }
+
+TEST_F(DialogTest, CheckBoxesFillColumnsAndMoveWithArrows) {
+    TDialog d(TRect(0, 0, 50, 8), "Options");
+    auto* boxes = d.insert(std::make_unique<TCheckBoxes>(
+        TRect(2, 2, 48, 4), std::vector<std::string>{"~C~ase", "~W~hole words", "~P~rompt", "~R~eplace all"}));
+    d.insert(std::make_unique<TButton>(TRect(2, 5, 12, 7), "O~K~", cmOK, bfDefault));
+    d.selectNext(false);
+    uint16_t value = 0x8001;
+    d.setData(&value);
+    // Down, Right, Space sets "Replace all"; Left, Up, Up (wrapping to the last), Up, Space sets "Prompt".
+    term.key(kbDown).key(kbRight).type(" ").key(kbLeft).key(kbUp).key(kbUp).key(kbUp).type(" ");
+    term.then([&] {
+        app.render();
+        EXPECT_EQ(term.text(2, 3, 46), " [X] Case         [X] Prompt                  ") << term.dump();
+        EXPECT_EQ(term.text(2, 4, 46), " [ ] Whole words  [X] Replace all             ");
+        EXPECT_EQ(boxes->sel, 2);
+        term.key(kbEnter);
+    });
+    EXPECT_EQ(TProgram::deskTop->execView(d), cmOK);
+    d.getData(&value);
+    EXPECT_EQ(value, 0x800D);
+}
