@@ -115,7 +115,7 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
     TSectionEntry current = SectionTable[section];
     int k = 1;
     DataFile file;
-    if (!file.Open(DataDir_, kAlphaSecFile, kSectionRecBytes) || !file.Seek(4L * section)) return fail();
+    if (!OpenDataFile(file, kAlphaSecFile, kSectionRecBytes) || !file.Seek(4L * section)) return fail();
     // Records 4s to 4s+3 are sub-sections 2 to 5; the loop may read one
     // record beyond them, the first of the next section. All five lie side by
     // side, so they are read at once.
@@ -152,7 +152,7 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
 // which it moved into the next block.
 void RhymeEngine::ScanIndex(Lookup& lookup) {
     DataFile file;
-    if (!file.Open(DataDir_, kAlphaFlFile, kBlockBytes) || !file.Seek(lookup.Section) ||
+    if (!OpenDataFile(file, kAlphaFlFile, kBlockBytes) || !file.Seek(lookup.Section) ||
         !ReadBlock(file, BlockBits)) {
         lookup.Failed = true;
         lookup.Status = kLookupDataFailure;
@@ -261,7 +261,7 @@ bool IsListPositionBit(int16_t bit) {
 void RhymeEngine::LookupList(Lookup& lookup) {
     DataFile file;
     std::array<uint8_t, 2 * kListPosBytes> records;
-    bool ok = file.Open(DataDir_, kRhymTabFile, kListPosBytes) && file.Seek(lookup.ListNumber) &&
+    bool ok = OpenDataFile(file, kRhymTabFile, kListPosBytes) && file.Seek(lookup.ListNumber) &&
               file.ReadRecords(records.data(), 2) == 2;
     if (!file.Close()) ok = false;
     if (ok) {

@@ -87,7 +87,7 @@ void RhymeEngine::RunAttempt(std::string& word, ListCall& call) {
 
 void RhymeEngine::LoadRhymeBlock(ListCall& call) {
     DataFile file;
-    bool ok = file.Open(DataDir_, kRhymFlFile, kBlockBytes) && file.Seek(CurBlock) && ReadBlock(file, BlockBits);
+    bool ok = OpenDataFile(file, kRhymFlFile, kBlockBytes) && file.Seek(CurBlock) && ReadBlock(file, BlockBits);
     if (!file.Close()) ok = false;
     if (!ok) {
         call.Failed = true;
@@ -119,12 +119,9 @@ bool RhymeEngine::BeforeListEnd() const {
 }
 
 void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
+    // The end test has ruled out the last block's end, so a code follows.
     CheckBlockEnd(call);
     if (call.Failed) return;
-    if (AtLastBlockEnd()) {  // nothing left to decode in the file
-        call.Again = true;
-        return;
-    }
     uint8_t c = ReadCode(BlockBits, CurBit);
     entry.Capital = false;
     entry.Defining = c == kDefineOrSpaceCode;

@@ -8,6 +8,11 @@ using namespace rhymeformat;
 
 RhymeEngine::RhymeEngine() = default;
 
+bool RhymeEngine::OpenDataFile(DataFile& file, const char* name, std::size_t recordSize) {
+    ++FileOpens;
+    return file.Open(DataDir_, name, recordSize);
+}
+
 void RhymeEngine::SetDataDir(std::string& dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     // The whole path is kept: on this host a directory name cut short would
@@ -17,7 +22,7 @@ void RhymeEngine::SetDataDir(std::string& dir) {
 
 bool RhymeEngine::LoadSectionTable() {
     DataFile file;
-    if (!file.Open(DataDir_, kAlphaTabFile, kSectionRecBytes)) {
+    if (!OpenDataFile(file, kAlphaTabFile, kSectionRecBytes)) {
         std::fputs("Error opening AlphaTab.\n", stdout);
         std::fflush(stdout);
         return false;

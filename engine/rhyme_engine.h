@@ -18,6 +18,8 @@
 #include "data_records.h"
 #include "rhyme_format.h"
 
+class DataFile;
+
 using LookupStatus = int16_t;
 inline constexpr LookupStatus kLookupOk = 0;           // found, or a word (or the list's end) delivered
 inline constexpr LookupStatus kLookupNotFound = 1;     // no usable word, not in the index, or no list yet
@@ -50,10 +52,16 @@ public:
     // with word unchanged and the reader put back so the call can be repeated.
     void NextRhymeWord(std::string& word, LookupStatus& status);
 
+    // How many times the engine has opened a data file: every operation
+    // opens each file it reads and closes it before it returns.
+    unsigned long DataFileOpens() const { return FileOpens; }
+
 private:
     struct Lookup;
     struct ListCall;
     struct DecodedEntry;
+
+    bool OpenDataFile(DataFile& file, const char* name, std::size_t recordSize);
 
     // The index search behind FindRhymeList.
     void Search(std::string_view text, Lookup& lookup);
@@ -84,4 +92,5 @@ private:
     bool BlockLoaded = false;  // BlockBits holds RhymFl.dat block CurBlock
     bool NoList = true;        // no list found since start-up
     std::string SavedEnding;   // the ending last defined, at most 10 characters
+    unsigned long FileOpens = 0;
 };

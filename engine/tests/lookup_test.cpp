@@ -84,6 +84,28 @@ TEST_F(LookupTest, WordsBeginningWithZAndALetterAfterOAreRefusedWithoutReadingFi
     EXPECT_EQ(status, kLookupDataFailure);
 }
 
+// Each step opens the file it reads once: AlphaSec.dat and AlphaFl.dat for
+// each try of the word, RhymTab.dat on a match, RhymFl.dat for each block.
+TEST_F(LookupTest, OpensEachFileOncePerStep) {
+    struct OpenCase {
+        const char* typed;
+        unsigned long opens;
+    };
+    const OpenCase cases[] = {{"date", 3}, {"dates", 5}, {"nonesuch", 2}, {"nonesuchs", 4}, {"zpx", 0}, {"", 0}};
+    for (const OpenCase& c : cases) {
+        const unsigned long before = engine_.DataFileOpens();
+        LookupStatus status = -1;
+        engine_.FindRhymeList(c.typed, status);
+        EXPECT_EQ(engine_.DataFileOpens() - before, c.opens) << c.typed;
+    }
+    LookupStatus status = -1;
+    engine_.FindRhymeList("date", status);
+    const unsigned long before = engine_.DataFileOpens();
+    ReadList(engine_);
+    ReadList(engine_);
+    EXPECT_EQ(engine_.DataFileOpens() - before, 1u);  // the list lies in one block
+}
+
 TEST_F(LookupTest, AFoundWordStartsItsListAfresh) {
     LookupStatus status = -1;
     engine_.FindRhymeList("bus", status);

@@ -1,0 +1,32 @@
+#include "data_folder.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HoldsSectionTable(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (::strcasecmp(it->path().filename().c_str(), "AlphaTab.dat") == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    if (const char* fromEnvironment = std::getenv("RHYME_DATA"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& folder : {program.parent_path() / "data", program.parent_path()})
+            if (HoldsSectionTable(folder)) return folder.string();
+    }
+    return RHYME_BUILD_DATA_DIR;
+}

@@ -1,0 +1,186 @@
+// The rhyme command as a user runs it: output, messages and exit status on
+// data written for the test.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data_file_images.h"
+#include "rhyme_data_writer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using K = rhymedata::ListEntry::Kind;
+
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "rhyme-command-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+rhymedata::RhymeData TestData() {
+    rhymedata::RhymeData data;
+    data.lists = {{{K::Ending, "ate"}, {K::WordWithEnding, "d"}, {K::WordWithEnding, "f"}, {K::Word, "eight"}},
+                  {{K::Word, "bus"}, {K::Word, "plus"}}};
+    data.index = {{"date", 0}, {"fate", 0}, {"eight", 0}, {"bus", 1}, {"plus", 1}};
+    return data;
+}
+
+void WriteTestData(const fs::path& dir) {
+    std::string error;
+    ASSERT_TRUE(rhymedata::WriteRhymeData(TestData(), dir, error)) << error;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with the arguments; rhymeData sets RHYME_DATA (or, when
+// null, removes it from the environment).
+Outcome RunRhyme(const std::vector<std::string>& args, const char* rhymeData = nullptr,
+             const std::string& program = RHYME_COMMAND) {
+    ScratchDir capture;
+    const std::string out = (capture.path() / "out").string(), err = (capture.path() / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("RHYME_DATA=", 0) != 0) env.push_back(*e);
+    if (rhymeData) env.push_back(std::string("RHYME_DATA=") + rhymeData);
+    std::vector<char*> envp, argv{const_cast<char*>(program.c_str())};
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argCopies = args;
+    for (auto& a : argCopies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    Outcome run;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadText(out);
+    run.err = ReadText(err);
+    return run;
+}
+
+const std::string kDateList = "date\nfate\neight\n";
+const std::string kBusList = "bus\nplus\n";
+
+class RhymeCommand : public testing::Test {
+protected:
+    void SetUp() override { WriteTestData(data_.path()); }
+    std::string dir() const { return data_.path().string(); }
+    ScratchDir data_;
+};
+
+TEST_F(RhymeCommand, PrintsTheListsOfTheWordsSeparatedByAnEmptyLine) {
+    Outcome run = RunRhyme({"-d", dir(), "Date"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kDateList);
+    EXPECT_EQ(run.err, "");
+
+    run = RunRhyme({"--data", dir(), "dates", "bus", "fate"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kDateList + "\n" + kBusList + "\n" + kDateList);
+}
+
+TEST_F(RhymeCommand, NamesEachWordNotFoundAndExitsWithOne) {
+    const Outcome run = RunRhyme({"--data=" + dir(), "nonesuch", "date", "zzz", "bus", "-"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, kDateList + "\n" + kBusList);
+    EXPECT_EQ(run.err, "nonesuch: rhyme word not found\nzzz: rhyme word not found\n-: rhyme word not found\n");
+}
+
+TEST_F(RhymeCommand, TakesTheDataFolderFromRhymeDataUnlessGiven) {
+    EXPECT_EQ(RunRhyme({"bus"}, dir().c_str()).out, kBusList);
+    const Outcome run = RunRhyme({"-d", dir(), "bus"}, "/nonexistent");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kBusList);
+}
+
+TEST_F(RhymeCommand, FindsTheDataBesideAnInstalledCopy) {
+    for (const fs::path& place : {data_.path(), data_.path() / "data"}) {
+        ScratchDir install;
+        fs::copy_file(RHYME_COMMAND, install.path() / "rhyme");
+        fs::copy(data_.path(), place == data_.path() ? install.path() : install.path() / "data",
+                 fs::copy_options::recursive);
+        const Outcome run = RunRhyme({"bus"}, nullptr, (install.path() / "rhyme").string());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, kBusList);
+    }
+}
+
+TEST_F(RhymeCommand, ExitsWithThreeWhenDataFails) {
+    ScratchDir empty;
+    Outcome run = RunRhyme({"-d", empty.path().string(), "date"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "Error opening AlphaTab.\n");
+
+    // The lists read before the failure are printed.
+    fs::resize_file(data_.path() / "RhymTab.dat", 2 * 4);  // list 0 only
+    run = RunRhyme({"-d", dir(), "date", "bus", "fate"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, kDateList);
+    EXPECT_NE(run.err.find("bus"), std::string::npos) << run.err;
+
+    fs::remove(data_.path() / "RhymFl.dat");
+    run = RunRhyme({"-d", dir(), "date"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(RhymeUsage, WrongUsageExitsWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {{}, {"-x", "date"}, {"-d"}, {"--data"}, {"-d", "/tmp"}};
+    for (const auto& args : cases) {
+        const Outcome run = RunRhyme(args);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Usage: rhyme"), std::string::npos) << run.err;
+    }
+}
+
+TEST(RhymeUsage, HelpTellsTheOptionsTheDataFolderAndTheExitStatuses) {
+    const Outcome run = RunRhyme({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"Usage: rhyme [-d DIR | --data DIR] WORD...", "--data DIR", "RHYME_DATA",
+                             "rhyme word not found", "Exit status: 0", "3 a data file"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+TEST_F(RhymeCommand, TakesWordsAfterADoubleDashAsWords) {
+    const Outcome run = RunRhyme({"-d", dir(), "--", "--help"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "--help: rhyme word not found\n");
+}
+
+}  // namespace
