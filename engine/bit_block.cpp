@@ -1,6 +1,5 @@
 #include "bit_block.h"
 
-#include <cassert>
 #include <cstring>
 
 #include "data_file.h"
@@ -32,12 +31,4 @@ bool ReadBlock(DataFile& file, TBlockBits& bits) {
     if (!file.ReadRecord(bytes)) return false;
     UnpackBlock(bytes, bits);
     return true;
-}
-
-uint8_t ReadCode(const TBlockBits& bits, int16_t& pos) {
-    assert(pos >= 1 && pos <= rhymeformat::kLastCodeBit);
-    unsigned code = 0;
-    for (int j = 0; j < rhymeformat::kCodeBits; ++j) code = code * 2 + (bits[pos + j] ? 1 : 0);
-    pos = static_cast<int16_t>(pos + rhymeformat::kCodeBits);
-    return static_cast<uint8_t>(code);
 }

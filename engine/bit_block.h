@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "rhyme_format.h"
@@ -25,4 +26,9 @@ bool ReadBlock(DataFile& file, TBlockBits& bits);
 
 // The code whose first bit is pos; moves pos past it. The caller keeps
 // pos + 4 within bits 1 to 4095.
-uint8_t ReadCode(const TBlockBits& bits, int16_t& pos);
+inline uint8_t ReadCode(const TBlockBits& bits, int16_t& pos) {
+    assert(pos >= 1 && pos <= rhymeformat::kLastCodeBit);
+    const bool* b = &bits[pos];
+    pos = static_cast<int16_t>(pos + rhymeformat::kCodeBits);
+    return static_cast<uint8_t>(b[0] << 4 | b[1] << 3 | b[2] << 2 | b[3] << 1 | b[4]);
+}

@@ -29,8 +29,3 @@ TListPos DecodeListPos(const uint8_t* bytes) {
     pos.Bit = static_cast<int16_t>(static_cast<uint16_t>(bytes[2] | bytes[3] << 8));
     return pos;
 }
-
-int CompareKeys(const std::array<char, rhymeformat::kKeyLength>& a,
-                const std::array<char, rhymeformat::kKeyLength>& b) {
-    return std::memcmp(a.data(), b.data(), a.size());
-}

@@ -42,6 +42,16 @@ TSectionEntry UnpackSectionRec(const TSectionRec& rec);
 int StartOf(const TSectionEntry& entry);
 TListPos DecodeListPos(const uint8_t* bytes);
 
-// Keys are compared byte by byte as unsigned values.
-int CompareKeys(const std::array<char, rhymeformat::kKeyLength>& a,
-                const std::array<char, rhymeformat::kKeyLength>& b);
+// Keys are compared byte by byte as unsigned values: as the numbers their
+// seven bytes make, first byte most significant.
+inline uint64_t KeyValue(const std::array<char, rhymeformat::kKeyLength>& key) {
+    uint64_t value = 0;
+    for (char c : key) value = value << 8 | static_cast<uint8_t>(c);
+    return value;
+}
+
+inline int CompareKeys(const std::array<char, rhymeformat::kKeyLength>& a,
+                       const std::array<char, rhymeformat::kKeyLength>& b) {
+    const uint64_t x = KeyValue(a), y = KeyValue(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}

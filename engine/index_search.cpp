@@ -104,10 +104,11 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
         lookup.Failed = true;
     };
 
+    const uint64_t searchKey = KeyValue(lookup.Key);
     int section = 0;
     for (int s = 1; s < kSectionCount; ++s) {
         if (!SectionRead[s]) continue;
-        if (CompareKeys(SectionTable[s].Key, lookup.Key) > 0) break;
+        if (SectionKeyValues[s] > searchKey) break;
         section = s;
     }
     if (!SectionRead[section]) return fail();

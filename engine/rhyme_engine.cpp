@@ -33,7 +33,9 @@ bool RhymeEngine::LoadSectionTable() {
     const long read = file.ReadRecords(bytes.data(), kSectionCount);
     for (int s = 0; s < kSectionCount; ++s) {
         SectionRead[s] = s < read;
-        if (SectionRead[s]) SectionTable[s] = UnpackSectionRec(DecodeSectionRec(&bytes[s * kSectionRecBytes]));
+        if (!SectionRead[s]) continue;
+        SectionTable[s] = UnpackSectionRec(DecodeSectionRec(&bytes[s * kSectionRecBytes]));
+        SectionKeyValues[s] = KeyValue(SectionTable[s].Key);
     }
     // A failed close leaves the records already read as good as they are.
     file.Close();

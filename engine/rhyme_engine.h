@@ -82,6 +82,7 @@ private:
     std::string DataDir_;  // empty or ending in '/'
     std::array<TSectionEntry, rhymeformat::kSectionCount> SectionTable{};
     std::array<bool, rhymeformat::kSectionCount> SectionRead{};  // the record could be read
+    std::array<uint64_t, rhymeformat::kSectionCount> SectionKeyValues{};  // the Keys as KeyValue numbers
     // The block last read from AlphaFl.dat or RhymFl.dat, shared by the index
     // scan and the list reader.
     TBlockBits BlockBits{};

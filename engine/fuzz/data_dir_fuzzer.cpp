@@ -99,6 +99,20 @@ rhymedata::RhymeData SpellData(Input& in) {
         const auto list = static_cast<uint16_t>(in.Byte() % lists);
         if (seen.insert(word).second) data.index.push_back({word, list});
     }
+    // Families of words sharing their first seven letters: the runs the
+    // index layout must keep within one section's scan.
+    for (std::size_t families = in.Byte() % 3; families > 0; --families) {
+        std::string prefix = Letters(in, 1);
+        while (prefix.size() < 7) prefix += static_cast<char>('a' + in.Byte() % 26);
+        if (prefix[0] == 'z' && prefix[1] > 'o') prefix[1] = 'o';
+        const std::size_t members = in.Byte() % 96;
+        const auto list = static_cast<uint16_t>(in.Byte() % lists);
+        for (std::size_t m = 0; m < members; ++m) {
+            std::string word = prefix;
+            for (std::size_t v = m * 40503u + 7, n = 0; n < 1 + m % 5; ++n, v /= 26) word += static_cast<char>('a' + v % 26);
+            if (seen.insert(word).second) data.index.push_back({word, list});
+        }
+    }
     // Many more words spread the index over several sections.
     const std::size_t bulk = in.Byte() % 4 == 0 ? 16u * in.Byte() : 0;
     for (std::size_t i = 0; i < bulk; ++i) {
@@ -189,6 +203,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool exact = false;  // undamaged written data: must read back exactly
     if (written) {
         source = SpellData(in);
+        // Leave out what the writer's plan rejects, as the data compiler does.
+        for (int tries = 0; tries < 3; ++tries) {
+            const rhymedata::IndexPlan plan = rhymedata::PlanIndex(source.index);
+            if (plan.rejected.empty()) break;
+            std::set<std::string> rejected;
+            for (const auto& entry : plan.rejected) rejected.insert(entry.word);
+            std::erase_if(source.index, [&](const rhymedata::IndexEntry& e) { return rejected.count(e.word) > 0; });
+        }
         std::string error;
         if (!rhymedata::BuildDataFileImages(source, images, error)) return 0;
         exact = dropped > 4;
