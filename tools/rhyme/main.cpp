@@ -86,7 +86,11 @@ int main(int argc, char** argv) {
 
     RhymeEngine engine;
     engine.SetDataDir(dir);
-    if (!engine.LoadSectionTable()) return kDataFailure;  // the engine has said why
+    if (!engine.LoadSectionTable()) {  // the engine has written its message
+        std::fprintf(stderr, "rhyme: no rhyme data in %s; give its folder with -d DIR\n",
+                     dir.empty() ? "the current folder" : dir.c_str());
+        return kDataFailure;
+    }
 
     int result = kAllFound;
     bool listPrinted = false;

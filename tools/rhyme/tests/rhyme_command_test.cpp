@@ -145,6 +145,7 @@ TEST_F(RhymeCommand, ExitsWithThreeWhenDataFails) {
     Outcome run = RunRhyme({"-d", empty.path().string(), "date"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "Error opening AlphaTab.\n");
+    EXPECT_NE(run.err.find(empty.path().string()), std::string::npos) << run.err;
 
     // The lists read before the failure are printed.
     fs::resize_file(data_.path() / "RhymTab.dat", 2 * 4);  // list 0 only
