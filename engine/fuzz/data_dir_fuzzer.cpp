@@ -30,9 +30,16 @@ public:
     bool Empty() const { return pos_ >= size_; }
     std::size_t Left() const { return size_ - pos_; }
     uint8_t Byte() { return Empty() ? 0 : data_[pos_++]; }
-    uint16_t Word16() { return static_cast<uint16_t>(Byte() | Byte() << 8); }
+    // Each read is a statement of its own, so that every compiler takes the
+    // bytes in the same order.
+    uint16_t Word16() {
+        const uint8_t low = Byte();
+        const uint8_t high = Byte();
+        return static_cast<uint16_t>(low | high << 8);
+    }
     std::vector<uint8_t> Chunk() {
-        const std::size_t length = std::min<std::size_t>(Word16(), Left());
+        const uint16_t wanted = Word16();
+        const std::size_t length = std::min<std::size_t>(wanted, Left());
         std::vector<uint8_t> bytes(data_ + pos_, data_ + pos_ + length);
         pos_ += length;
         return bytes;
