@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -86,4 +87,10 @@ bool DataFile::Close() {
     // A close interrupted by a signal has released the descriptor on Linux;
     // retrying could close a descriptor opened meanwhile.
     return ::close(fd) == 0 || errno == EINTR;
+}
+
+bool DataFileExists(const std::string& dataDir, const char* name) {
+    struct stat st;
+    std::string actual;
+    return ::lstat((dataDir + name).c_str(), &st) == 0 || FindCaseInsensitive(dataDir, name, actual);
 }

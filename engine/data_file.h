@@ -33,3 +33,7 @@ private:
     std::size_t recordSize_ = 1;
     long record_ = 0;
 };
+
+// Whether dataDir holds an entry of any kind (file, directory, device) named
+// name, matched the way DataFile::Open matches it.
+bool DataFileExists(const std::string& dataDir, const char* name);

@@ -25,10 +25,17 @@ TProgram::TProgram(Terminal& terminal)
 }
 
 TProgram::~TProgram() {
+    shutDown();
+    if (application == this) application = nullptr;
+}
+
+void TProgram::shutDown() {
+    while (TView* view = first()) {
+        const std::unique_ptr<TView> freed = remove(view);
+    }
     deskTop = nullptr;
     menuBar = nullptr;
     statusLine = nullptr;
-    if (application == this) application = nullptr;
     freeDestroyed();
 }
 

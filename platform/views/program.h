@@ -30,6 +30,10 @@ public:
     virtual std::unique_ptr<TView> initStatusLine(const TRect& bounds);
     virtual std::unique_ptr<TView> initMenuBar(const TRect& bounds);
 
+    // Frees the desktop with every window, the status line and the menu
+    // bar; a program's destructor calls it when it must do more after them.
+    void shutDown();
+
     // Reads and handles events until cmQuit is accepted by every window,
     // or until the terminal's input has run out for good (it hung up, or a
     // test's input ran out), which cancels every modal view on the way.

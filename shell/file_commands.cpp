@@ -1,0 +1,103 @@
+#include "file_commands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "button.h"
+#include "chdir_dialog.h"
+#include "editor_dialogs.h"
+#include "file_dialog.h"
+#include "host/command_interpreter.h"
+#include "program.h"
+#include "rhyme_app.h"
+#include "rhyme_edit_window.h"
+#include "static_text.h"
+
+namespace {
+
+// The area Tile and Cascade use: the desktop less its right-hand 19
+// columns, which the Rhyme window keeps.
+TRect ArrangeArea() {
+    TRect r = TProgram::deskTop->getExtent();
+    r.b.x -= 19;
+    return r;
+}
+
+// Runs a file dialog on "*.Rhy"; the chosen full path, or empty when the
+// dialog was cancelled.
+std::string ChooseFile(const char* title, uint16_t button, uint16_t history) {
+    ShortString<kFileNameLength> name("*.Rhy");
+    const Command answer =
+        RunDialog(std::make_unique<TFileDialog>("*.Rhy", title, "~N~ame", button, history), &name);
+    return answer == cmCancel ? std::string() : name.str();
+}
+
+std::string UpperNamePart(const std::string& fileName) {
+    const std::size_t slash = fileName.find_last_of('/');
+    std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
+}
+
+void AddDeleteButtons(TDialog& dialog, int row) {
+    dialog.insert(std::make_unique<TButton>(TRect(24, row, 34, row + 2), "~D~elete", cmOK, bfDefault));
+    dialog.insert(std::make_unique<TButton>(TRect(37, row, 47, row + 2), "Cancel", cmCancel, bfNormal));
+}
+
+}  // namespace
+
+void OpenFile() {
+    const std::string fileName = ChooseFile("Open file", fdOpenButton, 100);
+    if (!fileName.empty()) OpenEditWindow(fileName, true);
+}
+
+void NewFile() { OpenEditWindow(std::string(), true); }
+
+void ChangeDir() { RunDialog(std::make_unique<TChDirDialog>(0, 0), nullptr); }
+
+void DosShell(TApplication& application) {
+    application.suspend();
+    std::fputs("Type EXIT to return to Tavin Zurerur Dictionary...", stdout);
+    std::fflush(stdout);
+    host::RunCommandInterpreter();
+    application.resume();
+}
+
+void TileWindows() { TProgram::deskTop->tile(ArrangeArea()); }
+
+void CascadeWindows() { TProgram::deskTop->cascade(ArrangeArea()); }
+
+void DeleteFile() {
+    const std::string fileName = ChooseFile("Delete file", fdOkButton, 102);
+    if (!fileName.empty() && ConfirmDelete(fileName)) unlink(fileName.c_str());
+}
+
+bool ConfirmDelete(const std::string& fileName) {
+    const std::string name = UpperNamePart(fileName);
+    const bool own = std::find(ProtectedFileNames.begin(), ProtectedFileNames.end(), name) != ProtectedFileNames.end();
+    std::unique_ptr<TDialog> dialog;
+    if (own) {
+        dialog = std::make_unique<TDialog>(TRect(4, 5, 61, 15), fileName);
+        dialog->insert(std::make_unique<TStaticText>(TRect(5, 2, 55, 3), "Deleting this file will cause the program"));
+        dialog->insert(std::make_unique<TStaticText>(TRect(5, 3, 55, 4), "to stop working."));
+        dialog->insert(std::make_unique<TStaticText>(TRect(5, 5, 55, 6), "Are you sure you want to delete the file?"));
+        AddDeleteButtons(*dialog, 7);
+    } else {
+        dialog = std::make_unique<TDialog>(TRect(4, 8, 61, 15), fileName);
+        dialog->insert(std::make_unique<TStaticText>(TRect(5, 2, 55, 3), "Are you sure you want to delete the file?"));
+        AddDeleteButtons(*dialog, 4);
+    }
+    return RunDialog(std::move(dialog), nullptr) != cmCancel;
+}
+
+TRhymeEditWindow* OpenHelpWindow(const std::string& fileName) {
+    auto window = TProgram::application->validView(
+        std::make_unique<TRhymeEditWindow>(TProgram::deskTop->getExtent(), fileName, wnNoNumber));
+    if (!window) return nullptr;
+    window->growMode = gfGrowHiX | gfGrowHiY;
+    return TProgram::deskTop->insert(std::move(window));
+}

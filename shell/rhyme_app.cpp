@@ -1,0 +1,156 @@
+#include "rhyme_app.h"
+
+#include <cstdio>
+
+#include "app_globals.h"
+#include "data_file.h"
+#include "edit_buffer_area.h"
+#include "editor_dialogs.h"
+#include "file_commands.h"
+#include "memory_split.h"
+#include "message_box.h"
+#include "program_commands.h"
+#include "rhyme_edit_window.h"
+#include "stdout_capture.h"
+#include "title_screen.h"
+
+TRhymeEditWindow* ClipWindow = nullptr;
+TRhymeEditWindow* RhymeWindow = nullptr;
+int16_t WindowCounter = 0;
+
+namespace {
+
+// Brings a start-up window to the front, shown; nothing when there is none.
+void BringForward(TRhymeEditWindow* window) {
+    if (!window) return;
+    window->select();
+    window->show();
+}
+
+// Makes an edit window for the start-up layout and inserts it, visible.
+TRhymeEditWindow* OpenStartupWindow(const TRect& r, uint8_t growMode) {
+    ++WindowCounter;
+    auto window = TProgram::application->validView(std::make_unique<TRhymeEditWindow>(r, std::string(), WindowCounter));
+    if (!window) return nullptr;
+    window->growMode = growMode;
+    return TProgram::deskTop->insert(std::move(window));
+}
+
+}  // namespace
+
+TRhymeApp::TRhymeApp(Terminal& terminal, RhymeEngine& engine, host::Printer& printer,
+                     const std::vector<std::string>& args)
+    : TApplication(terminal), engine_(engine) {
+    SetEditBufferArea(static_cast<std::size_t>(EditBufferParagraphs(FreeParagraphs()) * kParagraph));
+    initViews();
+    disableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain});
+    EditorDialog = EditorDialogHandler;
+    TRhymeEditor::engine = &engine_;
+    TRhymeEditor::printer = &printer;
+
+    ClipWindow = OpenEditWindow(std::string(), false);
+    if (ClipWindow) {
+        TEditor::clipboard = ClipWindow->editor;
+        ClipWindow->editor->canUndo = false;
+    }
+    ReadDataDir(args);
+    ShowTitleScreen();
+    RhymeWindow = OpenRhymeWindow(std::string(), false);
+    if (RhymeWindow) {
+        RhymeEditor = RhymeWindow->editor;
+        RhymeWindow->editor->canUndo = false;
+        BringForward(RhymeWindow);
+    }
+    const TRect desk = deskTop->getExtent();
+    const int w = desk.b.x, h = desk.b.y;
+    OpenStartupWindow(TRect(0, h - 7, w - 18, h), gfGrowLoY | gfGrowHiX | gfGrowHiY);
+    OpenStartupWindow(TRect(0, 0, w - 19, h - 9), gfGrowHiX | gfGrowHiY);
+    LoadSectionTable();
+}
+
+TRhymeApp::~TRhymeApp() {
+    shutDown();
+    ClipWindow = RhymeWindow = nullptr;
+    RhymeEditor = nullptr;
+    TEditor::clipboard = nullptr;
+    EditorDialog = DefaultEditorDialog;
+    ReleaseEditBufferArea();
+}
+
+void TRhymeApp::ReadDataDir(const std::vector<std::string>& args) {
+    std::string dir;
+    if (!args.empty()) {
+        dir = args.front();
+        engine_.SetDataDir(dir);
+        if (!DataFileExists(dir, "AlphaFl.dat")) dir.clear();
+    }
+    engine_.SetDataDir(dir);
+}
+
+// A missing AlphaTab.dat ends the program before it runs: the engine's
+// message is held back while the screen is the program's, and shown once
+// the terminal has been given back.
+void TRhymeApp::LoadSectionTable() {
+    StdoutCapture capture;
+    started_ = engine_.LoadSectionTable();
+    const std::string message = capture.release();
+    if (!started_) {
+        suspend();
+        std::fputs(message.c_str(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+void TRhymeApp::outOfMemory() { MessageBox("Not enough memory for this operation.", mfError | mfOKButton); }
+
+void TRhymeApp::handleEvent(TEvent& event) {
+    TApplication::handleEvent(event);
+    if (event.what != evCommand) return;
+    switch (event.message.command) {
+        case cmShowClip: BringForward(ClipWindow); break;
+        case cmShowRhyme: BringForward(RhymeWindow); break;
+        case cmRhymeWord:
+            // Without a Rhyme window the request goes nowhere: any other
+            // editor would answer it by deleting its own text.
+            if (RhymeWindow) {
+                BringForward(RhymeWindow);
+                message(deskTop, evBroadcast, cmRhymeLookup, nullptr);
+            }
+            break;
+        case 111:
+        case 112:
+        case 113: break;
+        case cmOpen: OpenFile(); break;
+        case cmNew: NewFile(); break;
+        case cmChangeDir: ChangeDir(); break;
+        case cmDosShell: DosShell(*this); break;
+        case cmTile: TileWindows(); break;
+        case cmCascade: CascadeWindows(); break;
+        case cmDeleteFile: DeleteFile(); break;
+        case cmHelpFile: OpenHelpWindow(engine_.DataDir() + "Help.dat"); break;
+        default: return;
+    }
+    clearEvent(event);
+}
+
+TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible) {
+    ++WindowCounter;
+    TRect r = TProgram::deskTop->getExtent();
+    r.b.x -= 19;
+    r.b.y -= 9;
+    auto window = TProgram::application->validView(std::make_unique<TRhymeEditWindow>(r, fileName, WindowCounter));
+    if (!window) return nullptr;
+    window->growMode = gfGrowHiX | gfGrowHiY;
+    if (!visible) window->hide();
+    return TProgram::deskTop->insert(std::move(window));
+}
+
+TRhymeEditWindow* OpenRhymeWindow(const std::string& fileName, bool visible) {
+    const TRect desk = TProgram::deskTop->getExtent();
+    const TRect r(desk.b.x - 17, 0, desk.b.x, desk.b.y);
+    auto window = TProgram::application->validView(std::make_unique<TRhymeEditWindow>(r, fileName, wnNoNumber));
+    if (!window) return nullptr;
+    window->growMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
+    if (!visible) window->hide();
+    return TProgram::deskTop->insert(std::move(window));
+}
