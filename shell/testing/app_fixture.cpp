@@ -1,0 +1,88 @@
+#include "app_fixture.h"
+
+#include <fstream>
+
+#include "program.h"
+#include "rhyme_data_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using rhymedata::ListEntry;
+
+rhymedata::RhymeData FixtureData() {
+    rhymedata::RhymeData data;
+    data.lists = {
+        {
+            {ListEntry::Kind::Ending, "ate"},
+            {ListEntry::Kind::WordWithEnding, "d"},
+            {ListEntry::Kind::WordWithEnding, "l"},
+            {ListEntry::Kind::WordWithEnding, "sequestr"},
+            {ListEntry::Kind::Word, "eight"},
+            {ListEntry::Kind::Word, "great"},
+        },
+        {
+            {ListEntry::Kind::Ending, "at"},
+            {ListEntry::Kind::WordWithEnding, "c"},
+            {ListEntry::Kind::WordWithEnding, "h"},
+            {ListEntry::Kind::WordWithEnding, "P"},
+            {ListEntry::Kind::WordWithEnding, "th"},
+        },
+    };
+    data.index = {{"date", 0}, {"late", 0}, {"eight", 0}, {"great", 0},
+                  {"cat", 1},  {"hat", 1},  {"that", 1}};
+    return data;
+}
+
+}  // namespace
+
+const std::vector<std::string>& AppTest::DateRhymes() {
+    static const std::vector<std::string> words = {"date", "late", "sequestrate", "eight", "great"};
+    return words;
+}
+
+const std::vector<std::string>& AppTest::CatRhymes() {
+    static const std::vector<std::string> words = {"cat", "hat", "Pat", "that"};
+    return words;
+}
+
+void AppTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = fs::temp_directory_path() / ("zurerur_" + std::string(info->test_suite_name()) + "_" + info->name());
+    fs::remove_all(root);
+    dataDir = root / "data";
+    workDir = root / "work";
+    fs::create_directories(dataDir);
+    fs::create_directories(workDir);
+    std::string error;
+    ASSERT_TRUE(rhymedata::WriteRhymeData(FixtureData(), dataDir, error)) << error;
+    std::ofstream(dataDir / "Help.dat") << "Help text\r\nsecond line\r\n";
+    savedDir_ = fs::current_path();
+    fs::current_path(workDir);
+}
+
+void AppTest::TearDown() {
+    app.reset();
+    fs::current_path(savedDir_);
+    fs::remove_all(root);
+}
+
+void AppTest::start() { start({dataDir.string()}); }
+
+void AppTest::start(const std::vector<std::string>& args) {
+    term.key(kbEnter);
+    app = std::make_unique<TRhymeApp>(term, engine, printer, args);
+    run();
+}
+
+TRhymeEditWindow* AppTest::focusedWindow() const {
+    return dynamic_cast<TRhymeEditWindow*>(TProgram::deskTop->current);
+}
+
+std::vector<TRhymeEditWindow*> AppTest::editWindows() const {
+    std::vector<TRhymeEditWindow*> windows;
+    for (TView* v : TProgram::deskTop->subviews())
+        if (auto* w = dynamic_cast<TRhymeEditWindow*>(v)) windows.push_back(w);
+    return windows;
+}

@@ -1,0 +1,152 @@
+#include <cstdlib>
+#include <fstream>
+
+#include "app_fixture.h"
+#include "app_globals.h"
+#include "edit_buffer_area.h"
+#include "memory_split.h"
+#include "program_commands.h"
+#include "stdout_capture.h"
+
+namespace fs = std::filesystem;
+
+using StartUp = AppTest;
+
+TEST_F(StartUp, TitleScreenShowsTheProgramUntilClosed) {
+    std::vector<std::string> seen;
+    term.then([&] {
+        for (int y = 5; y <= 19; ++y) seen.push_back(text(12, y, 44));
+        term.key(kbEsc);  // Esc closes it like Continue
+    });
+    app = std::make_unique<TRhymeApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
+    run();
+    ASSERT_EQ(seen.size(), 15u);
+    EXPECT_EQ(seen[0], "╔═[■]═════════════ Title ════════════════╗  ");
+    EXPECT_EQ(seen[2], "║    Tavin Zurerur Dictionary   1.0       ║  ");
+    EXPECT_EQ(seen[8], "║    DOS version                          ║  ");
+    EXPECT_NE(seen[11].find("Continue"), std::string::npos);
+    EXPECT_TRUE(app->started());
+}
+
+TEST_F(StartUp, WindowsLieAsTheLayoutSays) {
+    start();
+    const std::vector<TRhymeEditWindow*> windows = editWindows();
+    ASSERT_EQ(windows.size(), 4u);
+    struct Expected {
+        TRect bounds;
+        int16_t number;
+        bool visible;
+        std::string title;
+    };
+    const Expected expected[] = {
+        {TRect(0, 0, 61, 14), 3, true, "Untitled"},
+        {TRect(0, 16, 62, 23), 2, true, "Untitled"},
+        {TRect(63, 0, 80, 23), 0, true, "Rhyme"},
+        {TRect(0, 0, 61, 14), 1, false, "Clipboard"},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(windows[i]->getBounds(), expected[i].bounds);
+        EXPECT_EQ(windows[i]->number, expected[i].number);
+        EXPECT_EQ(windows[i]->getState(sfVisible), expected[i].visible);
+        EXPECT_EQ(windows[i]->getTitle(80), expected[i].title);
+    }
+    EXPECT_EQ(focusedWindow(), windows[0]);
+    EXPECT_EQ(windows[3], ClipWindow);
+    EXPECT_EQ(windows[2], RhymeWindow);
+    EXPECT_EQ(TEditor::clipboard, ClipWindow->editor);
+    EXPECT_EQ(RhymeEditor, RhymeWindow->editor);
+    EXPECT_FALSE(ClipWindow->editor->canUndo);
+    EXPECT_FALSE(RhymeWindow->editor->canUndo);
+    EXPECT_TRUE(windows[0]->options & ofTileable);
+    EXPECT_FALSE(RhymeWindow->options & ofTileable);
+    EXPECT_FALSE(ClipWindow->options & ofTileable);
+
+    EXPECT_EQ(row(1), "╔═[■]═════════════════════════ Untitled ═════════════════════3═[↑]═╗░┌── Rhyme ───┐");
+    EXPECT_EQ(row(17), "┌───────────────────────────── Untitled ───────────────────────2─────┐░│               │");
+}
+
+TEST_F(StartUp, TheFirstWindowOpenedLaterIsNumberFour) {
+    start();
+    app->putEvent(TEvent::commandEvent(cmNew));
+    run();
+    EXPECT_EQ(focusedWindow()->number, 4);
+}
+
+TEST(MemorySplit, OnlyMemoryAboveTheHeapReserveGoesToTheEditors) {
+    EXPECT_EQ(EditBufferParagraphs(0), 0);
+    EXPECT_EQ(EditBufferParagraphs(2048), 0);
+    EXPECT_EQ(EditBufferParagraphs(2049), 1);
+    EXPECT_EQ(EditBufferParagraphs(kDefaultFreeParagraphs), kDefaultFreeParagraphs - 2048);
+}
+
+TEST_F(StartUp, TheAreaIsSetAtStartAndGivenBackAtTheEnd) {
+    setenv("ZURERUR_FREE_PARAGRAPHS", "10000", 1);
+    start();
+    unsetenv("ZURERUR_FREE_PARAGRAPHS");
+    EXPECT_EQ(EditBufferAreaSize(), (10000u - 2048u) * 16u);
+    EXPECT_GT(EditBufferAreaUsed(), 0u);
+    app.reset();
+    EXPECT_EQ(EditBufferAreaSize(), kUnlimitedEditBufferArea);
+}
+
+TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
+    setenv("ZURERUR_FREE_PARAGRAPHS", "2048", 1);
+    std::vector<std::string> messages;
+    // Each window that cannot get a buffer says so; the title screen comes
+    // between the clipboard's and the Rhyme window's.
+    for (int i = 0; i < 5; ++i)
+        term.then([&] {
+            messages.push_back(term.text(20, 11, 40));
+            term.key(kbEnter);
+        });
+    app = std::make_unique<TRhymeApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
+    unsetenv("ZURERUR_FREE_PARAGRAPHS");
+    EXPECT_EQ(ClipWindow, nullptr);
+    EXPECT_EQ(RhymeWindow, nullptr);
+    EXPECT_TRUE(editWindows().empty());
+    ASSERT_EQ(messages.size(), 5u);
+    EXPECT_NE(messages[0].find("Not enough memory"), std::string::npos) << messages[0];
+    term.key(kbF4);
+    run();
+    EXPECT_EQ(TProgram::deskTop->subviews().size(), 1u) << "no Rhyme Box opened";
+}
+
+TEST_F(StartUp, DataDirectoryComesFromTheFirstArgumentWhenItHoldsTheIndex) {
+    fs::create_directories(root / "empty");
+    fs::create_directories(root / "lower");
+    std::ofstream(root / "lower" / "alphafl.dat") << "";
+    const std::string data = dataDir.string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string dataDir;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{data}, data + "/"},
+        {{data + "/"}, data + "/"},
+        {{data, (root / "empty").string()}, data + "/"},
+        {{(root / "empty").string()}, ""},
+        {{(root / "lower").string()}, (root / "lower").string() + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+        // Without its data the program stops at start-up; only the data
+        // directory matters here.
+        StdoutCapture quiet;
+        term.key(kbEnter);
+        app = std::make_unique<TRhymeApp>(term, engine, printer, c.args);
+        EXPECT_EQ(engine.DataDir(), c.dataDir);
+        app.reset();
+    }
+}
+
+TEST_F(StartUp, WithoutAlphaTabTheProgramStopsWithItsMessage) {
+    fs::remove(dataDir / "AlphaTab.dat");
+    StdoutCapture capture;
+    start();
+    const std::string out = capture.release();
+    EXPECT_FALSE(app->started());
+    EXPECT_EQ(out, "Error opening AlphaTab.\n");
+    EXPECT_TRUE(term.suspended()) << "the screen is given back before the message";
+}
