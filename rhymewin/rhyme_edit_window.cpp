@@ -9,8 +9,8 @@ std::unique_ptr<TFileEditor> MakeRhymeEditor(const TRect& bounds, TScrollBar* h,
 
 }  // namespace
 
-TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t number)
-    : TEditWindow(bounds, fileName, number, MakeRhymeEditor) {
+TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t aNumber)
+    : TEditWindow(bounds, fileName, aNumber, MakeRhymeEditor) {
     if (!RhymeEditor) options &= static_cast<uint16_t>(~ofTileable);
 }
 

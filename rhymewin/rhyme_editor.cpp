@@ -16,9 +16,9 @@ constexpr std::size_t kWordBuffer = 80;
 
 }  // namespace
 
-TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* indicator,
+TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind,
                            const std::string& name)
-    : TFileEditor(bounds, h, v, indicator, name) {}
+    : TFileEditor(bounds, h, v, ind, name) {}
 
 void TRhymeEditor::handleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmRhymeLookup) {

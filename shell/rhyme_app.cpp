@@ -41,6 +41,7 @@ TRhymeEditWindow* OpenStartupWindow(const TRect& r, uint8_t growMode) {
 TRhymeApp::TRhymeApp(Terminal& terminal, RhymeEngine& engine, host::Printer& printer,
                      const std::vector<std::string>& args)
     : TApplication(terminal), engine_(engine) {
+    WindowCounter = 0;
     SetEditBufferArea(static_cast<std::size_t>(EditBufferParagraphs(FreeParagraphs()) * kParagraph));
     initViews();
     disableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain});

@@ -14,7 +14,7 @@ MemoryTerminal& MemoryTerminal::key(KeyCode code, uint16_t modifiers) {
     e.modifiers = modifiers;
     const auto ch = static_cast<unsigned char>(code & 0xFF);
     if (ch >= 0x20 && ch < 0x7F) e.text = std::string(1, static_cast<char>(ch));
-    events_.push_back({e});
+    enqueue({e});
     return *this;
 }
 
@@ -30,7 +30,7 @@ MemoryTerminal& MemoryTerminal::type(std::string_view utf8) {
             else if (c == '\t') { e.keyCode = kbTab; e.text.clear(); }
             else e.keyCode = static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c));
         }
-        events_.push_back({e});
+        enqueue({e});
         pos += d.len;
     }
     return *this;
@@ -40,7 +40,7 @@ MemoryTerminal& MemoryTerminal::paste(std::string_view utf8) {
     InputEvent e;
     e.type = InputType::Paste;
     e.text = std::string(utf8);
-    events_.push_back({e});
+    enqueue({e});
     return *this;
 }
 
@@ -52,7 +52,7 @@ MemoryTerminal& MemoryTerminal::mouse(MouseAction action, int x, int y, uint8_t 
     e.y = y;
     e.buttons = buttons;
     e.modifiers = modifiers;
-    events_.push_back({e});
+    enqueue({e});
     return *this;
 }
 
@@ -72,7 +72,7 @@ MemoryTerminal& MemoryTerminal::resize(TerminalSize size) {
     q.event.type = InputType::Resize;
     q.event.x = size.width;
     q.event.y = size.height;
-    events_.push_back(q);
+    enqueue(std::move(q));
     return *this;
 }
 
@@ -80,13 +80,22 @@ MemoryTerminal& MemoryTerminal::advance(uint64_t ms) {
     Queued q;
     q.isClockStep = true;
     q.advanceBy = ms;
-    events_.push_back(q);
+    enqueue(std::move(q));
     return *this;
 }
 
 MemoryTerminal& MemoryTerminal::then(std::function<void()> step) {
-    steps_.push_back(std::move(step));
+    Queued q;
+    q.step = std::move(step);
+    enqueue(std::move(q));
     return *this;
+}
+
+void MemoryTerminal::enqueue(Queued q) {
+    if (inStep_)
+        queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(insertAt_++), std::move(q));
+    else
+        queue_.push_back(std::move(q));
 }
 
 void MemoryTerminal::writeCells(int x, int y, std::span<const Cell> cells) {
@@ -117,15 +126,17 @@ bool MemoryTerminal::needsFullRedraw() {
 }
 
 bool MemoryTerminal::readEvent(InputEvent& event, int) {
-    for (;;) {
-        while (events_.empty() && !steps_.empty()) {
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            step();
+    while (!queue_.empty()) {
+        Queued q = std::move(queue_.front());
+        queue_.pop_front();
+        if (q.step) {
+            inStep_ = true;
+            insertAt_ = 0;
+            q.step();
+            inStep_ = false;
+            // The step may have queued input for the program to read now.
+            return false;
         }
-        if (events_.empty()) return false;
-        Queued q = std::move(events_.front());
-        events_.pop_front();
         if (q.isClockStep) {
             clock_ += q.advanceBy;
             continue;
@@ -140,6 +151,7 @@ bool MemoryTerminal::readEvent(InputEvent& event, int) {
         event = std::move(q.event);
         return true;
     }
+    return false;
 }
 
 void MemoryTerminal::suspend() {

@@ -1,7 +1,9 @@
 // A terminal in memory for tests: set its size, push keys, text, mouse
 // actions, pastes and resizes, and read back every cell's text and colour
-// and the cursor. Steps queued with then() run whenever the input runs dry,
-// so a test can look at a modal dialog and go on typing into it.
+// and the cursor. A step queued with then() runs when the program reads
+// the input at its place in the queue, with everything before it handled
+// and drawn, so a test can look at a modal dialog and go on typing into
+// it; what a step queues comes next, before the input queued after it.
 #pragma once
 
 #include <cstdint>
@@ -53,22 +55,28 @@ public:
     bool needsFullRedraw() override;
     bool readEvent(InputEvent& event, int timeoutMs) override;
     uint64_t nowMs() override { return clock_; }
-    bool inputExhausted() override { return events_.empty() && steps_.empty(); }
+    bool inputExhausted() override { return queue_.empty(); }
     void suspend() override;
     void resume() override;
 
 private:
+    // One entry of the input: an event, a step of the clock, or a step of
+    // the test.
     struct Queued {
         InputEvent event;
-        uint64_t advanceBy = 0;  // a clock step instead of an event when event is unused
+        uint64_t advanceBy = 0;
         bool isClockStep = false;
+        std::function<void()> step;
     };
+    void enqueue(Queued q);
 
     TerminalSize size_;
     std::vector<Cell> pending_;  // written, not yet flushed
     std::vector<Cell> shown_;    // as of the last flush
-    std::deque<Queued> events_;
-    std::deque<std::function<void()>> steps_;
+    std::deque<Queued> queue_;
+    // While a step runs, what it queues goes in here, ahead of the rest.
+    std::size_t insertAt_ = 0;
+    bool inStep_ = false;
     uint64_t clock_ = 1000;
     uint64_t cellsWritten_ = 0;
     uint64_t flushes_ = 0;

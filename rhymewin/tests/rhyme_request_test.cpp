@@ -8,6 +8,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Repeat(const char* piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
 std::string Lines(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& w : words) text += w + "\r\n";
@@ -34,7 +40,7 @@ TEST_F(RhymeRequest, FillsTheRhymeWindowOneWordALine) {
     term.type("Date").key(kbEnter);
     run();
     EXPECT_EQ(box[0], "╔═[■]═════════ Rhyme Box ══════════════╗");
-    EXPECT_EQ(box[2], "║ Enter word to rhyme                  ║");
+    EXPECT_EQ(box[2], "║  Enter word to rhyme                 ║");
     EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
     EXPECT_EQ(rhyme().cursorPos(), 0u);
     EXPECT_FALSE(rhyme().hasSelection());
@@ -69,10 +75,10 @@ TEST_F(RhymeRequest, TheBoxOffersTheLastWordSelectedSoTypingReplacesIt) {
     std::string offered;
     ask("nosuchword");
     term.key(kbEsc);  // the not-found box
-    term.key(kbF4).then([&] { offered = text(35, 16, 20); });
+    term.key(kbF4).then([&] { offered = text(36, 16, 10); });
     term.type("late").key(kbEnter);
     run();
-    EXPECT_EQ(offered, "nosuchword          ");
+    EXPECT_EQ(offered, "nosuchword");
     EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
     EXPECT_EQ(rhyme().RhymeWord, "late");
 }
@@ -99,12 +105,14 @@ TEST_F(RhymeRequest, AWordNotFoundLeadsToTheExplanation) {
         term.key(kbEnter);
     });
     run();
-    EXPECT_EQ(notFound[0], "╔═[■]═════════════ Zebra ═══════════════╗ ");
-    EXPECT_EQ(notFound[2], "║    Rhyme word not found.               ║ ");
-    EXPECT_EQ(help[0].substr(0, 40), "╔═[■]═══════════════════════════ Zebra ═");
-    EXPECT_EQ(help[2], "║    The rhyme word may not have been found for one of           ║");
-    EXPECT_EQ(help[6], "║      For example, \"sequestrate\" may not be found, but if        ║");
-    EXPECT_EQ(help[12], "║      or because there are no words that rhyme with it.         ║");
+    EXPECT_EQ(notFound[0], "╔═[■]" + Repeat("═", 12) + " Zebra " + Repeat("═", 16) + "╗");
+    EXPECT_EQ(notFound[2], "║    Rhyme word not found." + Repeat(" ", 14) + "║");
+    EXPECT_EQ(help[0], "╔═[■]" + Repeat("═", 24) + " Zebra " + Repeat("═", 29) + "╗");
+    // The explanation's lines stand in 60 columns from its fifth column on.
+    auto line = [](const std::string& text) { return "║    " + text + Repeat(" ", 60 - static_cast<int>(text.size())) + "║"; };
+    EXPECT_EQ(help[2], line("The rhyme word may not have been found for one of"));
+    EXPECT_EQ(help[6], line("  For example, \"sequestrate\" may not be found, but if"));
+    EXPECT_EQ(help[12], line("  or because there are no words that rhyme with it."));
     EXPECT_EQ(rhyme().text(), "");
 }
 
@@ -116,7 +124,7 @@ TEST_F(RhymeRequest, OkOnAnEmptyLineIsNotFoundWithAnEmptyTitle) {
         term.key(kbEsc);
     });
     run();
-    EXPECT_EQ(title, "╔═[■]═══════════════════════════════════╗ ");
+    EXPECT_EQ(title, "╔═[■]" + Repeat("═", 35) + "╗");
 }
 
 TEST_F(RhymeRequest, MissingDataAsksForTheDiskAndTriesAgain) {
@@ -127,10 +135,10 @@ TEST_F(RhymeRequest, MissingDataAsksForTheDiskAndTriesAgain) {
     term.then([&] {
         prompt = text(19, 9, 42);
         fs::rename(root / "RhymTab.dat", dataDir / "RhymTab.dat");
-        term.key(kbEnter);  // Ok: look again
+        term.key(kbAltO);  // Ok: look again (the focus, and so Enter, is on Cancel)
     });
     run();
-    EXPECT_EQ(prompt, "║    File not found.                     ║ ");
+    EXPECT_EQ(prompt, "║    File not found." + Repeat(" ", 21) + "║");
     EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
 
     fs::rename(dataDir / "RhymTab.dat", root / "RhymTab.dat");

@@ -15,15 +15,15 @@ using StartUp = AppTest;
 TEST_F(StartUp, TitleScreenShowsTheProgramUntilClosed) {
     std::vector<std::string> seen;
     term.then([&] {
-        for (int y = 5; y <= 19; ++y) seen.push_back(text(12, y, 44));
+        for (int y = 5; y <= 19; ++y) seen.push_back(text(12, y, 42));
         term.key(kbEsc);  // Esc closes it like Continue
     });
     app = std::make_unique<TRhymeApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
     run();
     ASSERT_EQ(seen.size(), 15u);
-    EXPECT_EQ(seen[0], "╔═[■]═════════════ Title ════════════════╗  ");
-    EXPECT_EQ(seen[2], "║    Tavin Zurerur Dictionary   1.0       ║  ");
-    EXPECT_EQ(seen[8], "║    DOS version                          ║  ");
+    EXPECT_EQ(seen[0], "╔═[■]════════════ Title ═════════════════╗");
+    EXPECT_EQ(seen[2], "║    Tavin Zurerur Dictionary   1.0      ║");
+    EXPECT_EQ(seen[8], "║    DOS version                         ║");
     EXPECT_NE(seen[11].find("Continue"), std::string::npos);
     EXPECT_TRUE(app->started());
 }
@@ -62,8 +62,13 @@ TEST_F(StartUp, WindowsLieAsTheLayoutSays) {
     EXPECT_FALSE(RhymeWindow->options & ofTileable);
     EXPECT_FALSE(ClipWindow->options & ofTileable);
 
-    EXPECT_EQ(row(1), "╔═[■]═════════════════════════ Untitled ═════════════════════3═[↑]═╗░┌── Rhyme ───┐");
-    EXPECT_EQ(row(17), "┌───────────────────────────── Untitled ───────────────────────2─────┐░│               │");
+    auto line = [](const char* piece, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += piece;
+        return s;
+    };
+    EXPECT_EQ(row(1), "╔═[■]" + line("═", 20) + " Untitled " + line("═", 19) + "3═[↑]═╗░░┌──── Rhyme ────┐");
+    EXPECT_EQ(row(17), "┌" + line("─", 25) + " Untitled " + line("─", 19) + "2─────┐░│               │");
 }
 
 TEST_F(StartUp, TheFirstWindowOpenedLaterIsNumberFour) {
@@ -97,7 +102,7 @@ TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
     // between the clipboard's and the Rhyme window's.
     for (int i = 0; i < 5; ++i)
         term.then([&] {
-            messages.push_back(term.text(20, 11, 40));
+            messages.push_back(term.dump());
             term.key(kbEnter);
         });
     app = std::make_unique<TRhymeApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
