@@ -51,7 +51,10 @@ void TRhymeEditor::RhymeLookup() {
             if (!InsertDiskPrompt()) break;
         }
     }
+    // The cursor goes to the top, and the view with it: the list is read
+    // from its first word.
     setSelect(0, 0, false);
+    scrollTo(0, 0);
 }
 
 LookupStatus TRhymeEditor::FillRhymeList(const std::string& word) {

@@ -13,17 +13,17 @@ const std::vector<TStatusItem>* TStatusLine::itemsNow() const {
     return nullptr;
 }
 
-// Shown items stand one after another, each with a blank on either side
-// that belongs to its highlight.
+// Shown items stand one after another from the left edge, a blank between
+// two; an item's text brings its own blanks, which belong to its highlight.
 TRect TStatusLine::itemRect(const TStatusItem& target) const {
     const std::vector<TStatusItem>* items = itemsNow();
     if (!items || target.text.empty()) return TRect();
     int x = 0;
     for (const TStatusItem& item : *items) {
         if (item.text.empty()) continue;
-        const int width = HotTextWidth(item.text) + 2;
+        const int width = HotTextWidth(item.text);
         if (&item == &target) return x + width <= size.x ? TRect(x, 0, x + width, 1) : TRect();
-        x += width;
+        x += width + 1;
     }
     return TRect();
 }
@@ -48,7 +48,7 @@ void TStatusLine::draw(Canvas& canvas) {
                                         : (enabled ? ColorRole::MenuNormal : ColorRole::MenuDisabled));
         const Attr hot = enabled ? color(pressed ? ColorRole::MenuSelectedShortcut : ColorRole::MenuShortcut) : text;
         canvas.fill(r, U' ', text);
-        canvas.hotText(r.a.x + 1, 0, item.text, text, hot, r.width() - 2);
+        canvas.hotText(r.a.x, 0, item.text, text, hot, r.width());
     }
 }
 

@@ -51,6 +51,20 @@ TEST_F(RhymeRequest, FillsTheRhymeWindowOneWordALine) {
     EXPECT_FALSE(rhyme().modified) << "the Rhyme window is never marked modified";
 }
 
+TEST_F(RhymeRequest, ALongListIsShownFromItsFirstWord) {
+    start();
+    ask("kaaa");
+    run();
+    EXPECT_EQ(rhyme().lineCount(), LongRhymes().size() + 2);
+    EXPECT_EQ(text(64, 2, 4), "kaaa");
+    EXPECT_EQ(text(64, 22, 4), "kabe");
+    EXPECT_EQ(rhyme().delta.y, 0);
+    EXPECT_TRUE(term.cursorVisible());
+    EXPECT_EQ(term.cursorX(), 64);
+    EXPECT_EQ(term.cursorY(), 2);
+    EXPECT_EQ(text(70, 23, 5), " 1:1 ") << "the colon in the eighth column of the indicator";
+}
+
 TEST_F(RhymeRequest, BringsAHiddenOrCoveredRhymeWindowForwardAndChangesOnlyIt) {
     start();
     TRhymeEditWindow* upper = focusedWindow();

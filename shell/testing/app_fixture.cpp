@@ -30,8 +30,11 @@ rhymedata::RhymeData FixtureData() {
             {ListEntry::Kind::WordWithEnding, "th"},
         },
     };
-    data.index = {{"date", 0}, {"late", 0}, {"eight", 0}, {"great", 0},
-                  {"cat", 1},  {"hat", 1},  {"that", 1}};
+    rhymedata::RhymeList longList;
+    for (const std::string& word : AppTest::LongRhymes()) longList.push_back({ListEntry::Kind::Word, word});
+    data.lists.push_back(longList);
+    data.index = {{"date", 0}, {"late", 0}, {"eight", 0}, {"great", 0}, {"cat", 1},
+                  {"hat", 1},  {"that", 1}, {"kaaa", 2}};
     return data;
 }
 
@@ -39,6 +42,16 @@ rhymedata::RhymeData FixtureData() {
 
 const std::vector<std::string>& AppTest::DateRhymes() {
     static const std::vector<std::string> words = {"date", "late", "sequestrate", "eight", "great"};
+    return words;
+}
+
+const std::vector<std::string>& AppTest::LongRhymes() {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> list;
+        for (char a = 'a'; a <= 'b'; ++a)
+            for (char b = 'a'; b <= 'p'; ++b) list.push_back(std::string("ka") + a + b);
+        return list;
+    }();
     return words;
 }
 

@@ -23,6 +23,14 @@ public:
 };
 
 class AppTest : public ::testing::Test {
+public:
+    // The words of the fixture's rhyme lists, in the order the lists hold
+    // them (the Rhyme window shows them so).
+    static const std::vector<std::string>& DateRhymes();
+    static const std::vector<std::string>& CatRhymes();
+    // A list longer than the Rhyme window is high.
+    static const std::vector<std::string>& LongRhymes();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -33,11 +41,6 @@ protected:
     void start(const std::vector<std::string>& args);
     // Handles all input given so far.
     void run() { app->runUntilIdle(); }
-
-    // The words of the fixture's rhyme lists, in the order the lists hold
-    // them (the Rhyme window shows them so).
-    static const std::vector<std::string>& DateRhymes();
-    static const std::vector<std::string>& CatRhymes();
 
     std::string row(int y) const { return term.rowText(y); }
     std::string text(int x, int y, int width) const { return term.text(x, y, width); }

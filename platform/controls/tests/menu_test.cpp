@@ -199,9 +199,10 @@ TEST_F(MenuTest, MouseOpensChoosesAndClosesMenus) {
 TEST_F(MenuTest, StatusLineShowsItsKeysAndTurnsThemIntoCommands) {
     TView::disableCommand(cmRhymeWord);
     app.runUntilIdle();
-    EXPECT_EQ(term.rowText(15), "   F1 Help   F4 Rhyme    F10 Menu                           ");
-    EXPECT_EQ(term.attrAt(3, 15), 0x74) << "the key name in red";
-    EXPECT_EQ(term.attrAt(6, 15), 0x70);
+    EXPECT_EQ(term.rowText(15), "  F1 Help  F4 Rhyme   F10 Menu                              ")
+        << "the texts as given, a blank between two";
+    EXPECT_EQ(term.attrAt(2, 15), 0x74) << "the key name in red";
+    EXPECT_EQ(term.attrAt(5, 15), 0x70);
     EXPECT_EQ(term.attrAt(14, 15), 0x78) << "a disabled command dims its item";
 
     term.key(kbF1).key(kbF4).key(kbCtrlF5, 0);
