@@ -17,6 +17,23 @@ constexpr Lines kSingle{U'┌', U'─', U'┐', U'│', U'└', U'┘'};
 
 constexpr int kCloseLeft = 2, kCloseRight = 4;
 
+// A title too wide for the frame keeps its end, where a path has its file
+// name, after an ellipsis.
+std::string FitTitle(const std::string& title, int room) {
+    if (room <= 0) return {};
+    if (TextWidth(title) <= room) return title;
+    std::size_t start = title.size();
+    int width = 1;  // the ellipsis
+    while (start > 0) {
+        const std::size_t prev = PrevCharStart(title, start);
+        const int w = TextWidth(std::string_view(title).substr(prev, start - prev));
+        if (width + w > room) break;
+        width += w;
+        start = prev;
+    }
+    return "…" + title.substr(start);
+}
+
 }  // namespace
 
 TFrame::TFrame(const TRect& bounds) : TView(bounds) {
@@ -64,17 +81,24 @@ void TFrame::draw(Canvas& canvas) {
     if (w->number != wnNoNumber) {
         const std::string digits = std::to_string(w->number);
         const int x = right - 1 - static_cast<int>(digits.size());
-        if (x > kCloseRight + 1) canvas.text(x, 0, digits, frameAttr);
+        if (x > kCloseRight + 1) {
+            canvas.text(x, 0, digits, frameAttr);
+            right = x;
+        }
     }
     if (active && (flags & wfClose)) {
         canvas.put(kCloseLeft, 0, U'[', frameAttr);
         canvas.put(kCloseLeft + 1, 0, U'■', iconAttr);
         canvas.put(kCloseRight, 0, U']', frameAttr);
     }
-    const std::string title = w->getTitle(width - 10);
-    if (!title.empty() && width > 10) {
-        const int shown = std::min(TextWidth(title), width - 10);
-        const int x = (width - shown) / 2;
+    // The title, centred, keeps a blank on either side clear of the close
+    // icon on its left and of the number or zoom icon on its right.
+    const int left = kCloseRight + 2;
+    const int room = right - 1 - left;
+    const std::string title = FitTitle(w->getTitle(room), room);
+    if (!title.empty()) {
+        const int shown = TextWidth(title);
+        const int x = std::clamp((width - shown) / 2, left, right - 1 - shown);
         canvas.put(x - 1, 0, U' ', frameAttr);
         canvas.text(x, 0, title, frameAttr, shown);
         canvas.put(x + shown, 0, U' ', frameAttr);

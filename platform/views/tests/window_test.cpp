@@ -157,3 +157,11 @@ TEST(Window, InputRunningOutEndsADragByMouseOrKeyboard) {
     d.app.runUntilIdle();
     EXPECT_EQ(w->getBounds(), TRect(5, 3, 25, 9));
 }
+
+TEST(Window, ATitleTooWideKeepsItsEnd) {
+    MemoryTerminal term{{40, 12}};
+    TestProgram app{term};
+    TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(0, 0, 30, 6), "/home/writer/poems/winter.rhy", 1));
+    app.runUntilIdle();
+    EXPECT_EQ(term.text(0, 1, 30), "╔═[■] …oems/winter.rhy 1═[↑]═╗");
+}
