@@ -36,7 +36,7 @@ TInputLine* AddTextField(TDialog& dialog, int row, int right, const char* label,
 
 // The Save as question: the file dialog over the editor's file name.
 Command AskSaveAs(std::string& fileName) {
-    ShortString<kFileNameLength> name(fileName);
+    FileNameRecord name(fileName);
     const Command answer = RunDialog(
         std::make_unique<TFileDialog>("*.Rhy", "Save file as", "~N~ame", fdOkButton, 101), &name);
     if (answer != cmCancel) fileName = name.str();

@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "dialog.h"
+#include "short_string.h"
+
+// What the file dialogs exchange: the file name, in and out.
+using FileNameRecord = ShortString<255>;
 
 // Passes dialog through the low-memory check, loads it from data (when not
 // null), runs it on the desktop and, unless it was cancelled, stores it

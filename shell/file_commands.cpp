@@ -29,7 +29,7 @@ TRect ArrangeArea() {
 // Runs a file dialog on "*.Rhy"; the chosen full path, or empty when the
 // dialog was cancelled.
 std::string ChooseFile(const char* title, uint16_t button, uint16_t history) {
-    ShortString<kFileNameLength> name("*.Rhy");
+    FileNameRecord name("*.Rhy");
     const Command answer =
         RunDialog(std::make_unique<TFileDialog>("*.Rhy", title, "~N~ame", button, history), &name);
     return answer == cmCancel ? std::string() : name.str();
@@ -57,7 +57,7 @@ void OpenFile() {
 
 void NewFile() { OpenEditWindow(std::string(), true); }
 
-void ChangeDir() { RunDialog(std::make_unique<TChDirDialog>(0, 0), nullptr); }
+void ChangeDir() { RunDialog(std::make_unique<TChDirDialog>(0), nullptr); }
 
 void DosShell(TApplication& application) {
     application.suspend();
