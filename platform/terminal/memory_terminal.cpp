@@ -14,7 +14,7 @@ MemoryTerminal& MemoryTerminal::key(KeyCode code, uint16_t modifiers) {
     e.modifiers = modifiers;
     const auto ch = static_cast<unsigned char>(code & 0xFF);
     if (ch >= 0x20 && ch < 0x7F) e.text = std::string(1, static_cast<char>(ch));
-    enqueue({e});
+    enqueueEvent(std::move(e));
     return *this;
 }
 
@@ -30,7 +30,7 @@ MemoryTerminal& MemoryTerminal::type(std::string_view utf8) {
             else if (c == '\t') { e.keyCode = kbTab; e.text.clear(); }
             else e.keyCode = static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c));
         }
-        enqueue({e});
+        enqueueEvent(std::move(e));
         pos += d.len;
     }
     return *this;
@@ -40,7 +40,7 @@ MemoryTerminal& MemoryTerminal::paste(std::string_view utf8) {
     InputEvent e;
     e.type = InputType::Paste;
     e.text = std::string(utf8);
-    enqueue({e});
+    enqueueEvent(std::move(e));
     return *this;
 }
 
@@ -52,7 +52,7 @@ MemoryTerminal& MemoryTerminal::mouse(MouseAction action, int x, int y, uint8_t 
     e.y = y;
     e.buttons = buttons;
     e.modifiers = modifiers;
-    enqueue({e});
+    enqueueEvent(std::move(e));
     return *this;
 }
 
@@ -89,6 +89,12 @@ MemoryTerminal& MemoryTerminal::then(std::function<void()> step) {
     q.step = std::move(step);
     enqueue(std::move(q));
     return *this;
+}
+
+void MemoryTerminal::enqueueEvent(InputEvent e) {
+    Queued q;
+    q.event = std::move(e);
+    enqueue(std::move(q));
 }
 
 void MemoryTerminal::enqueue(Queued q) {

@@ -69,6 +69,7 @@ private:
         std::function<void()> step;
     };
     void enqueue(Queued q);
+    void enqueueEvent(InputEvent e);
 
     TerminalSize size_;
     std::vector<Cell> pending_;  // written, not yet flushed
