@@ -1,5 +1,7 @@
 #include "file_dialog.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "button.h"
@@ -28,6 +30,19 @@ std::string DefaultExtension(const std::string& wildcard) {
     if (wildcard.size() > 2 && wildcard.compare(0, 2, "*.") == 0 && !HasWildcard(wildcard.substr(2)))
         return wildcard.substr(1);
     return {};
+}
+
+// path with extension; when the directory holds a file of that name in
+// another case ("winter.rhy" for "winter" + ".Rhy"), that file.
+std::string WithExtension(const std::string& path, const std::string& extension) {
+    const std::string wanted = host::LastComponent(path) + extension;
+    std::vector<host::DirEntry> entries;
+    if (host::ListDirectory(host::ParentPath(path), entries)) {
+        for (const host::DirEntry& entry : entries)
+            if (!entry.is_directory && strcasecmp(entry.name.c_str(), wanted.c_str()) == 0)
+                return host::JoinPath(host::ParentPath(path), entry.name);
+    }
+    return path + extension;
 }
 
 void ShowCannotList(const std::string& directory, const std::string& reason) {
@@ -83,7 +98,7 @@ std::string TFileDialog::fileName() const {
     const std::string extension = DefaultExtension(wildcard());
     if (!typed.empty() && !extension.empty() && host::LastComponent(path).find('.') == std::string::npos &&
         !host::StatPath(path))
-        path += extension;
+        path = WithExtension(path, extension);
     return path;
 }
 
