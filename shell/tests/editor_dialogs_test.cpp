@@ -92,7 +92,8 @@ TEST_F(EditorDialogs, FindShowsTheRecordAndCancelLeavesIt) {
     });
     EXPECT_EQ(EditorDialogHandler(edFind, &rec), cmCancel);
     EXPECT_EQ(rec.find.str(), "moon");
-    EXPECT_EQ(rec.options, efCaseSensitive | efBackupFiles);
+    uint16_t options = rec.options;  // packed: read by value
+    EXPECT_EQ(options, efCaseSensitive | efBackupFiles);
     EXPECT_NE(screen.find(" Find "), std::string::npos);
     EXPECT_NE(screen.find("moon"), std::string::npos);
     EXPECT_NE(screen.find("[X] Case sensitive"), std::string::npos) << screen;
@@ -101,7 +102,8 @@ TEST_F(EditorDialogs, FindShowsTheRecordAndCancelLeavesIt) {
     term.type("sun").key(kbAltW).key(kbEnter);
     EXPECT_EQ(EditorDialogHandler(edFind, &rec), cmOK);
     EXPECT_EQ(rec.find.str(), "sun") << "typing replaced the text shown";
-    EXPECT_EQ(rec.options, efCaseSensitive | efWholeWordsOnly | efBackupFiles) << "other bits come back";
+    options = rec.options;
+    EXPECT_EQ(options, efCaseSensitive | efWholeWordsOnly | efBackupFiles) << "other bits come back";
 }
 
 TEST_F(EditorDialogs, FindAndReplaceShareTheirTextHistory) {
