@@ -209,3 +209,15 @@ TEST_F(EditWindows, PrintSendsTheWholeFocusedTextLineByLine) {
     command(cmPrint);
     EXPECT_EQ(printer.jobs.size(), 1u) << "an empty text prints nothing";
 }
+
+TEST_F(EditWindows, PrintingToAFilePrinterAppendsEachPrint) {
+    const fs::path device = root / "printer.out";
+    const std::unique_ptr<host::Printer> filePrinter = host::OpenPrinter(device.c_str());
+    start();
+    TRhymeEditor::printer = filePrinter.get();
+    term.type("Roses are red");
+    run();
+    command(cmPrint);
+    command(cmPrint);
+    EXPECT_EQ(Slurp(device), "Roses are red\r\nRoses are red\r\n");
+}

@@ -242,7 +242,7 @@ TEST(StatusLine, OffersTheKeysOfTheFocusedViewsHelpContext) {
     MemoryTerminal term({40, 10});
     Program app(term);
     app.runUntilIdle();
-    EXPECT_EQ(term.rowText(9).substr(0, 12), " F1 Help    ");
+    EXPECT_EQ(term.rowText(9).substr(0, 12), "F1 Help     ");
     TWindow* w = TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(0, 0, 20, 6), "W", 1));
     w->helpCtx = 150;
     TEvent f1 = TEvent::keyEvent(kbF1);
@@ -253,5 +253,5 @@ TEST(StatusLine, OffersTheKeysOfTheFocusedViewsHelpContext) {
     EXPECT_EQ(f4.what, evCommand);
     EXPECT_EQ(f4.message.command, cmRhymeWord);
     app.runUntilIdle();
-    EXPECT_EQ(term.rowText(9).substr(0, 12), " F4 Rhyme   ");
+    EXPECT_EQ(term.rowText(9).substr(0, 12), "F4 Rhyme    ");
 }
