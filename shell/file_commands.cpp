@@ -95,9 +95,5 @@ bool ConfirmDelete(const std::string& fileName) {
 }
 
 TRhymeEditWindow* OpenHelpWindow(const std::string& fileName) {
-    auto window = TProgram::application->validView(
-        std::make_unique<TRhymeEditWindow>(TProgram::deskTop->getExtent(), fileName, wnNoNumber));
-    if (!window) return nullptr;
-    window->growMode = gfGrowHiX | gfGrowHiY;
-    return TProgram::deskTop->insert(std::move(window));
+    return InsertEditWindow(TProgram::deskTop->getExtent(), fileName, wnNoNumber, true, gfGrowHiX | gfGrowHiY);
 }

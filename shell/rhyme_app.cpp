@@ -27,13 +27,10 @@ void BringForward(TRhymeEditWindow* window) {
     window->show();
 }
 
-// Makes an edit window for the start-up layout and inserts it, visible.
+// Opens the two empty windows of the start-up layout, numbered.
 TRhymeEditWindow* OpenStartupWindow(const TRect& r, uint8_t growMode) {
     ++WindowCounter;
-    auto window = TProgram::application->validView(std::make_unique<TRhymeEditWindow>(r, std::string(), WindowCounter));
-    if (!window) return nullptr;
-    window->growMode = growMode;
-    return TProgram::deskTop->insert(std::move(window));
+    return InsertEditWindow(r, std::string(), WindowCounter, true, growMode);
 }
 
 }  // namespace
@@ -134,24 +131,25 @@ void TRhymeApp::handleEvent(TEvent& event) {
     clearEvent(event);
 }
 
+TRhymeEditWindow* InsertEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, bool visible,
+                                   uint8_t growMode) {
+    auto window = TProgram::application->validView(std::make_unique<TRhymeEditWindow>(bounds, fileName, number));
+    if (!window) return nullptr;
+    window->growMode = growMode;
+    if (!visible) window->hide();
+    return TProgram::deskTop->insert(std::move(window));
+}
+
 TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible) {
     ++WindowCounter;
     TRect r = TProgram::deskTop->getExtent();
     r.b.x -= 19;
     r.b.y -= 9;
-    auto window = TProgram::application->validView(std::make_unique<TRhymeEditWindow>(r, fileName, WindowCounter));
-    if (!window) return nullptr;
-    window->growMode = gfGrowHiX | gfGrowHiY;
-    if (!visible) window->hide();
-    return TProgram::deskTop->insert(std::move(window));
+    return InsertEditWindow(r, fileName, WindowCounter, visible, gfGrowHiX | gfGrowHiY);
 }
 
 TRhymeEditWindow* OpenRhymeWindow(const std::string& fileName, bool visible) {
     const TRect desk = TProgram::deskTop->getExtent();
-    const TRect r(desk.b.x - 17, 0, desk.b.x, desk.b.y);
-    auto window = TProgram::application->validView(std::make_unique<TRhymeEditWindow>(r, fileName, wnNoNumber));
-    if (!window) return nullptr;
-    window->growMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
-    if (!visible) window->hide();
-    return TProgram::deskTop->insert(std::move(window));
+    return InsertEditWindow(TRect(desk.b.x - 17, 0, desk.b.x, desk.b.y), fileName, wnNoNumber, visible,
+                            gfGrowLoX | gfGrowHiX | gfGrowHiY);
 }

@@ -39,6 +39,11 @@ private:
     bool started_ = false;
 };
 
+// Makes an edit window for fileName at bounds (in the desktop) through the
+// low-memory check and inserts it in front; growMode says how it follows
+// the desktop's size. Null when it cannot be made.
+TRhymeEditWindow* InsertEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, bool visible,
+                                   uint8_t growMode);
 // Opens an edit window for fileName (empty: untitled) in the desktop's
 // upper left, with the next window number; null when it cannot be made.
 TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible);
