@@ -161,3 +161,10 @@ TEST_F(RhymeRequest, MissingDataAsksForTheDiskAndTriesAgain) {
     run();
     EXPECT_EQ(rhyme().text(), "") << "Cancel ends with an empty window";
 }
+
+TEST_F(RhymeRequest, TheBoxTakesAtMost128Characters) {
+    start();
+    term.key(kbF4).type(std::string(130, 'a')).key(kbEnter).key(kbEsc);
+    run();
+    EXPECT_EQ(rhyme().RhymeWord, std::string(128, 'a'));
+}

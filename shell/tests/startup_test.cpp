@@ -155,3 +155,34 @@ TEST_F(StartUp, WithoutAlphaTabTheProgramStopsWithItsMessage) {
     EXPECT_EQ(out, "Error opening AlphaTab.\n");
     EXPECT_TRUE(term.suspended()) << "the screen is given back before the message";
 }
+
+namespace {
+
+// The program as it runs when memory is low: every new view is refused.
+class LowMemoryApp : public TRhymeApp {
+public:
+    using TRhymeApp::TRhymeApp;
+    bool lowMemory() override { return low; }
+    bool low = false;
+};
+
+}  // namespace
+
+TEST_F(StartUp, AViewRefusedForLowMemorySaysSoAndOpensNothing) {
+    term.key(kbEnter);
+    auto lowApp = std::make_unique<LowMemoryApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
+    lowApp->runUntilIdle();
+    const std::size_t before = editWindows().size();
+    lowApp->low = true;
+    std::string box;
+    term.then([&] {
+        box = term.dump();
+        term.key(kbEnter);
+    });
+    lowApp->putEvent(TEvent::commandEvent(cmNew));
+    lowApp->runUntilIdle();
+    EXPECT_EQ(editWindows().size(), before);
+    EXPECT_NE(box.find(" Error "), std::string::npos) << box;
+    EXPECT_NE(box.find("Not enough memory for this"), std::string::npos) << box;
+    EXPECT_EQ(WindowCounter, 4) << "the number was taken before the window was refused";
+}
