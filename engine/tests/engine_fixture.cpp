@@ -1,7 +1,6 @@
 #include "engine_fixture.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -12,17 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace enginetest {
-
-ScratchDir::ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "rhyme-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
 
 rhymedata::DataFileImages Images(const rhymedata::RhymeData& data) {
     rhymedata::DataFileImages images;

@@ -9,22 +9,11 @@
 #include "data_file_images.h"
 #include "rhyme_data_writer.h"
 #include "rhyme_engine.h"
+#include "scratch_dir.h"
 
 namespace enginetest {
 
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using ::ScratchDir;
 
 rhymedata::DataFileImages Images(const rhymedata::RhymeData& data);
 void Write(const rhymedata::DataFileImages& images, const ScratchDir& dir);

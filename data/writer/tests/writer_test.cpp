@@ -11,6 +11,7 @@
 #include "rhyme_data_writer.h"
 #include "rhyme_engine.h"
 #include "sample_data.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -19,22 +20,6 @@ using rhymedata::IndexEntry;
 using K = rhymedata::ListEntry::Kind;
 
 constexpr std::size_t kCapacity = 275 * 819;
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "rhyme-writer-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Distinct words: the given beginning and a four-letter counter, in order.
 std::vector<IndexEntry> CounterWords(std::size_t count, const std::string& first = "w") {

@@ -3,25 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "described_events.h"
 #include "event_description.h"
 #include "input_decoder.h"
 
 namespace {
 
-constexpr uint16_t S = kbShift, C = kbCtrlShift, A = kbAltShift;
-
-std::string Key(KeyCode code, uint16_t mods = 0, std::string text = {}) {
-    InputEvent e;
-    e.keyCode = code;
-    e.modifiers = mods;
-    e.text = std::move(text);
-    return DescribeEvent(e);
-}
-
-// A printable ASCII character as a key: its scan code, itself, its text.
-std::string Char(char c) {
-    return Key(static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c)), 0, std::string(1, c));
-}
+using described::A;
+using described::C;
+using described::Char;
+using described::Key;
+using described::S;
 
 std::string Mouse(MouseAction action, int x, int y, uint8_t buttons, uint16_t mods = 0) {
     InputEvent e;

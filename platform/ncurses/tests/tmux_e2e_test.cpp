@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "described_events.h"
 #include "event_description.h"
 #include "tmux_session.h"
 
@@ -19,19 +20,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint16_t S = kbShift, C = kbCtrlShift, A = kbAltShift;
-
-std::string Key(KeyCode code, uint16_t mods = 0, std::string text = {}) {
-    InputEvent e;
-    e.keyCode = code;
-    e.modifiers = mods;
-    e.text = std::move(text);
-    return DescribeEvent(e);
-}
-
-std::string Char(char c) {
-    return Key(static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c)), 0, std::string(1, c));
-}
+using described::A;
+using described::C;
+using described::Char;
+using described::Key;
+using described::S;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);

@@ -1,9 +1,8 @@
 // The rhyme command as a user runs it: output, messages and exit status on
 // data written for the test.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "data_file_images.h"
 #include "rhyme_data_writer.h"
+#include "scratch_dir.h"
 
 extern char** environ;
 
@@ -19,22 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using K = rhymedata::ListEntry::Kind;
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "rhyme-command-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 rhymedata::RhymeData TestData() {
     rhymedata::RhymeData data;
