@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "compiler.h"
 #include "ending_groups.h"
 #include "engine_check.h"
 #include "fixture_inputs.h"
+#include "scratch_dir.h"
 
 namespace rhymedata {
 namespace {
-
-constexpr const char* kFileNames[] = {"AlphaTab.dat", "AlphaSec.dat", "AlphaFl.dat", "RhymTab.dat", "RhymFl.dat"};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Sorted(std::vector<std::string> words) {
     std::sort(words.begin(), words.end());
@@ -59,7 +51,7 @@ protected:
         return SpellOut(compiled_.data.lists[static_cast<std::size_t>(it - keys.begin())]);
     }
 
-    testing::TempDir dir_;
+    ScratchDir dir_;
     CompilerInputs inputs_;
     CompiledRhymeData compiled_;
 };
@@ -99,10 +91,10 @@ TEST_F(FixtureCompile, SameInputsGiveTheSameBytes) {
     ASSERT_TRUE(CompileRhymeData(inputs_, again, error)) << error;
     ASSERT_TRUE(WriteRhymeData(compiled_.data, dir_.path() / "first", error)) << error;
     ASSERT_TRUE(WriteRhymeData(again.data, dir_.path() / "second", error)) << error;
-    for (const char* name : kFileNames) {
-        const std::string first = ReadFile(dir_.path() / "first" / name);
+    for (const char* name : testing::kDataFileNames) {
+        const std::string first = testing::ReadFile(dir_.path() / "first" / name);
         EXPECT_FALSE(first.empty()) << name;
-        EXPECT_EQ(first, ReadFile(dir_.path() / "second" / name)) << name;
+        EXPECT_EQ(first, testing::ReadFile(dir_.path() / "second" / name)) << name;
     }
 }
 

@@ -9,17 +9,12 @@
 
 namespace rhymedata::testing {
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+// The five files the data compiler writes.
+inline constexpr const char* kDataFileNames[] = {"AlphaTab.dat", "AlphaSec.dat", "AlphaFl.dat", "RhymTab.dat",
+                                                 "RhymFl.dat"};
 
-private:
-    std::filesystem::path path_;
-};
+// A file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 // Writes index.js with one `"word": "PHONES",` line per entry (the word may
 // carry "(2)" for an alternative).

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "compiler.h"
@@ -13,16 +11,10 @@
 #include "ending_groups.h"
 #include "engine_check.h"
 #include "fixture_inputs.h"
+#include "scratch_dir.h"
 
 namespace rhymedata {
 namespace {
-
-constexpr const char* kFileNames[] = {"AlphaTab.dat", "AlphaSec.dat", "AlphaFl.dat", "RhymTab.dat", "RhymFl.dat"};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A word of letters only that names list n: "qa" followed by n in base 26.
 std::string ListName(std::size_t n) {
@@ -44,7 +36,7 @@ protected:
 
     static std::unique_ptr<CompiledRhymeData> compiled_;
     static std::string error_;
-    testing::TempDir dir_;
+    ScratchDir dir_;
 };
 
 std::unique_ptr<CompiledRhymeData> RealData::compiled_;
@@ -55,10 +47,10 @@ TEST_F(RealData, BuildWroteTheseListsAndTheEngineReadsThemBack) {
     // The build's rhymedata made the same bytes as this compilation.
     std::string error;
     ASSERT_TRUE(WriteRhymeData(compiled_->data, dir_.path() / "again", error)) << error;
-    for (const char* name : kFileNames) {
-        const std::string made = ReadFile(std::filesystem::path(RHYMEDATA_BUILT_DATA) / name);
+    for (const char* name : testing::kDataFileNames) {
+        const std::string made = testing::ReadFile(std::filesystem::path(RHYMEDATA_BUILT_DATA) / name);
         ASSERT_FALSE(made.empty()) << name << " missing from the build's data folder";
-        EXPECT_TRUE(made == ReadFile(dir_.path() / "again" / name)) << name << " differs";
+        EXPECT_TRUE(made == testing::ReadFile(dir_.path() / "again" / name)) << name << " differs";
     }
 
     std::vector<std::vector<std::string>> spelled;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_inputs.h"
+#include "scratch_dir.h"
 
 namespace rhymedata {
 namespace {
@@ -37,7 +38,7 @@ TEST(CleanSpelling, KeepsWordsWorthRhymingAsTheDataCanHoldThem) {
 }
 
 TEST(ReadVocabulary, KeepsOneSpellingPerWordAtItsSmallestLevel) {
-    testing::TempDir dir;
+    ScratchDir dir;
     testing::WriteList(dir.path(), "english-words.10", {"brown", "date", "date's"});
     testing::WriteList(dir.path(), "english-upper.10", {"Brown", "April"});
     testing::WriteList(dir.path(), "american-words.20", {"color"});
@@ -56,7 +57,7 @@ TEST(ReadVocabulary, KeepsOneSpellingPerWordAtItsSmallestLevel) {
 }
 
 TEST(ReadVocabulary, FailsWithoutTheWordLists) {
-    testing::TempDir dir;
+    ScratchDir dir;
     Vocabulary vocabulary;
     std::string error;
     EXPECT_FALSE(ReadVocabulary(dir.path() / "missing", 60, vocabulary, error));
