@@ -93,10 +93,11 @@ void TView::setState(uint16_t flags, bool enable) {
     else
         state &= static_cast<uint16_t>(~flags);
     if (!owner) return;
-    // Showing or hiding a selectable view makes the front-most visible one
-    // current, so a view inserted in front takes the focus and a hidden
-    // view gives it up.
-    if ((flags & sfVisible) && (options & ofSelectable)) owner->resetCurrent();
+    // Showing a selectable view, or hiding the current one, makes the
+    // front-most visible one current, so a view inserted in front takes the
+    // focus and a hidden view gives it up; hiding another view leaves the
+    // focus where it is.
+    if ((flags & sfVisible) && (options & ofSelectable) && (enable || owner->current == this)) owner->resetCurrent();
     if (flags & sfFocused) message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
 }
 

@@ -13,7 +13,7 @@ protected:
         if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
         const std::string command = std::string("cd '") + tmux.dir() + "' && exec '" + ZURERUR_PATH + "' '" +
                                     RHYME_DATA_DIR + "'";
-        ASSERT_TRUE(tmux.start(command, 80, 25, {"TERM=tmux-256color"}));
+        ASSERT_TRUE(tmux.start(command, 80, 25, {"TERM=tmux-256color", "COMSPEC=/bin/sh"}));
         ASSERT_TRUE(tmux.waitForText("Tavin Zurerur Dictionary   1.0")) << tmux.text();
     }
     std::vector<std::string> rows() {
@@ -66,6 +66,37 @@ TEST_F(ZurerurInTmux, F4ShowsTheRhymesOfARealWordAndExplainsOneNotFound) {
     ASSERT_TRUE(tmux.waitForText("sequestrate")) << tmux.text();
     tmux.sendKeys({"Escape"});
     ASSERT_TRUE(tmux.waitFor([&] { return tmux.text().find("sequestrate") == std::string::npos; }));
+}
+
+// A left click as an xterm sends it (SGR coordinates, counted from 1).
+std::string Click(int x, int y) {
+    const std::string at = std::to_string(x + 1) + ";" + std::to_string(y + 1);
+    return "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+}
+
+TEST_F(ZurerurInTmux, ClicksSelectWindowsBeforeAndAfterTheShell) {
+    tmux.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux.waitForText("Untitled"));
+    auto active = [&](int row, const char* number) {
+        return tmux.waitFor([&] {
+            const std::vector<std::string> lines = rows();
+            return lines.size() > static_cast<std::size_t>(row) && lines[row].find(std::string(number) + "═[↑]═╗") != std::string::npos;
+        });
+    };
+    tmux.sendBytes(Click(10, 19));
+    ASSERT_TRUE(active(17, "2")) << tmux.text();
+    // File, DOS shell, by mouse; the shell ends at once.
+    tmux.sendBytes(Click(5, 0));
+    ASSERT_TRUE(tmux.waitForText("DOS shell")) << tmux.text();
+    tmux.sendBytes(Click(7, 10));
+    ASSERT_TRUE(tmux.waitForText("Type EXIT to return")) << tmux.text();
+    tmux.sendKeys({"exit"}, true);
+    tmux.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux.waitForText("Rhyme ────┐")) << tmux.text();
+    tmux.sendBytes(Click(10, 3));
+    EXPECT_TRUE(active(1, "3")) << tmux.text();
+    tmux.sendBytes(Click(10, 19));
+    EXPECT_TRUE(active(17, "2")) << tmux.text();
 }
 
 TEST_F(ZurerurInTmux, AltXEndsTheProgramAndGivesTheTerminalBack) {
