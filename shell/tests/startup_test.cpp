@@ -7,6 +7,7 @@
 #include "memory_split.h"
 #include "program_commands.h"
 #include "stdout_capture.h"
+#include "testing/test_program.h"
 
 namespace fs = std::filesystem;
 
@@ -85,12 +86,9 @@ TEST_F(StartUp, AfterAnyResizesTheWindowsLieWhereTheLayoutPutsThemAtThatSize) {
             SCOPED_TRACE(testing::Message() << "resized to " << size.width << "x" << size.height);
             term.resize(size);
             run();
-            const TRect desk = TProgram::deskTop->getExtent();
-            for (TRhymeEditWindow* w : editWindows()) {
-                TRect inside = w->getBounds();
-                inside.intersect(desk);
-                EXPECT_EQ(inside, w->getBounds()) << w->getTitle(80) << " " << w->number << " lies inside the desktop";
-            }
+            for (TRhymeEditWindow* w : editWindows())
+                EXPECT_TRUE(LiesInsideItsOwner(*w)) << w->getTitle(80) << " " << w->number << " at "
+                                                    << testing::PrintToString(w->getBounds());
         }
         const int w = sequence.back().width, h = sequence.back().height - 2;
         SCOPED_TRACE(testing::Message() << "at " << w << "x" << h + 2);

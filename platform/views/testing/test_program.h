@@ -18,6 +18,13 @@ inline void PrintTo(const TRect& r, std::ostream* os) {
     *os << "(" << r.a.x << ", " << r.a.y << ")-(" << r.b.x << ", " << r.b.y << ")";
 }
 
+// Whether view lies whole inside its owner.
+inline bool LiesInsideItsOwner(const TView& view) {
+    TRect inside = view.getBounds();
+    inside.intersect(view.owner->getExtent());
+    return inside == view.getBounds();
+}
+
 // The text of rows y0..y1-1 of a terminal, one string a row.
 inline std::vector<std::string> Rows(const MemoryTerminal& term, int y0, int y1, int x0 = 0, int width = -1) {
     std::vector<std::string> rows;

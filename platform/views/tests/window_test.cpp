@@ -188,12 +188,8 @@ TEST(Window, AfterAnyResizesWindowsLieInsideAndGrowBackToTheirPlaces) {
         for (const TerminalSize size : sequence) {
             SCOPED_TRACE(testing::Message() << "resized to " << size.width << "x" << size.height);
             resized.resize(size);
-            const TRect desk = resized.d.desk.getExtent();
-            for (TWindow* w : resized.windows) {
-                TRect inside = w->getBounds();
-                inside.intersect(desk);
-                EXPECT_EQ(inside, w->getBounds()) << "window " << w->number << " lies whole inside the desktop";
-            }
+            for (TWindow* w : resized.windows)
+                EXPECT_TRUE(LiesInsideItsOwner(*w)) << "window " << w->number << " at " << testing::PrintToString(w->getBounds());
         }
         // As if the terminal had gone straight to the last size.
         Layout direct;
