@@ -1,11 +1,11 @@
-// The Debian package CPack makes of this build: its name, its control
-// fields and its files, what lintian says of it, and that dpkg installs it
-// into a scratch root where its commands work and removes it without a trace.
+// The Debian package CPack makes of this build (the test
+// debian_package_made runs it): its name, its control fields and its files,
+// what lintian says of it, and that dpkg installs it into a scratch root
+// where its commands work and removes it without a trace.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <memory>
 
 #include "packaging_testing.h"
 #include "scratch_dir.h"
@@ -14,39 +14,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Trimmed(std::string text) {
+// What argv writes on standard output, without the line end.
+std::string OutputLine(const std::vector<std::string>& argv) {
+    std::string text;
+    RunProgram(argv, &text);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     return text;
 }
 
 class DebianPackage : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        out_ = std::make_unique<ScratchDir>();
-        architecture_ = Trimmed(RunCommand({"dpkg", "--print-architecture"}).text);
-        cpack_ = RunCommand({CPACK_COMMAND, "-G", "DEB", "--config", BUILD_DIR "/CPackConfig.cmake", "-B", out_->str()});
-    }
-    static void TearDownTestSuite() { out_.reset(); }
-    void SetUp() override {
-        ASSERT_EQ(cpack_.status, 0) << cpack_.text;
-        ASSERT_TRUE(fs::exists(package())) << package() << " from\n" << cpack_.text;
-    }
+    static void SetUpTestSuite() { architecture_ = OutputLine({"dpkg", "--print-architecture"}); }
+    void SetUp() override { ASSERT_TRUE(fs::exists(package())) << package(); }
 
-    static std::string package() {
-        return (out_->path() / ("zurerur_" PACKAGE_VERSION "_" + architecture_ + ".deb")).string();
-    }
+    static std::string package() { return PACKAGE_DIR "/zurerur_" PACKAGE_VERSION "_" + architecture_ + ".deb"; }
     static std::string field(const std::string& name) {
-        return Trimmed(RunCommand({"dpkg-deb", "-f", package(), name}).text);
+        return OutputLine({"dpkg-deb", "-f", package(), name});
     }
 
-    static std::unique_ptr<ScratchDir> out_;
     static std::string architecture_;
-    static CommandOutput cpack_;
 };
 
-std::unique_ptr<ScratchDir> DebianPackage::out_;
 std::string DebianPackage::architecture_;
-CommandOutput DebianPackage::cpack_;
 
 TEST_F(DebianPackage, HasTheControlFieldsOfThisProgram) {
     EXPECT_EQ(field("Package"), "zurerur");
