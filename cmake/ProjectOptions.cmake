@@ -25,14 +25,17 @@ if(ZURERUR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# zurerur_test(NAME <name> SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable whose cases CTest runs one by one.
+# zurerur_test(NAME <name> SOURCES <files...> LIBS <targets...> [PROPERTIES <name> <value>...])
+# A GoogleTest executable whose cases CTest runs one by one, each with the
+# given test properties.
 function(zurerur_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES LABELS "${T_LABELS}")
+  if(T_LABELS)
+    list(APPEND T_PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ${T_PROPERTIES})
 endfunction()
 
 # zurerur_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>)

@@ -9,6 +9,7 @@ zurerur_packages=(
   scowl
   nodejs npm
   tmux
+  man-db groff-base dpkg-dev file lintian
 )
 
 zurerur_missing_packages() {

@@ -32,14 +32,16 @@ void PrintHelp() {
         "Only the letters at the start of a WORD are looked up, at most 30, in any\n"
         "case; a word ending in \"s\" that is not found is tried once more without it.\n"
         "\n"
-        "Without -d the data files are read from $RHYME_DATA, else from the folder\n"
-        "\"data\" beside this program or the program's own folder, whichever holds\n"
-        "them, else from the folder the build made them in:\n"
+        "Without -d the data files are read from $RHYME_DATA, else from the first\n"
+        "of these folders that holds them: \"data\" beside this program, the\n"
+        "program's own folder, and %s from the program's folder\n"
+        "(where an installed copy keeps them); else from the folder the build\n"
+        "made them in:\n"
         "  %s\n"
         "\n"
         "Exit status: 0 every word found, 1 some word not found, 2 wrong usage,\n"
         "3 a data file could not be read (after printing what was read).\n",
-        RHYME_BUILD_DATA_DIR);
+        RHYME_INSTALLED_DATA_DIR, RHYME_BUILD_DATA_DIR);
 }
 
 int UsageError(const std::string& problem) {

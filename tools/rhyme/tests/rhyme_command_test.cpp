@@ -113,14 +113,18 @@ TEST_F(RhymeCommand, TakesTheDataFolderFromRhymeDataUnlessGiven) {
 }
 
 TEST_F(RhymeCommand, FindsTheDataBesideAnInstalledCopy) {
-    for (const fs::path& place : {data_.path(), data_.path() / "data"}) {
+    // Where the program lies and where its data lie, in the copied tree.
+    const std::vector<std::pair<fs::path, fs::path>> layouts = {
+        {"rhyme", "."}, {"rhyme", "data"}, {"bin/rhyme", fs::path("bin") / RHYME_INSTALLED_DATA_DIR}};
+    for (const auto& [program, data] : layouts) {
         ScratchDir install;
-        fs::copy_file(RHYME_COMMAND, install.path() / "rhyme");
-        fs::copy(data_.path(), place == data_.path() ? install.path() : install.path() / "data",
-                 fs::copy_options::recursive);
-        const Outcome run = RunRhyme({"bus"}, nullptr, (install.path() / "rhyme").string());
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, kBusList);
+        fs::create_directories((install.path() / program).parent_path());
+        fs::copy_file(RHYME_COMMAND, install.path() / program);
+        fs::create_directories(install.path() / data);
+        fs::copy(data_.path(), install.path() / data, fs::copy_options::recursive);
+        const Outcome run = RunRhyme({"bus"}, nullptr, (install.path() / program).string());
+        EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+        EXPECT_EQ(run.out, kBusList) << program;
     }
 }
 
