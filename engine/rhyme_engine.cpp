@@ -28,7 +28,8 @@ bool RhymeEngine::LoadSectionTable() {
         return false;
     }
     // Record s describes sub-section 1 of section s. A record that cannot be
-    // read (a short or failing file) is marked so that no lookup chooses it.
+    // read (a short or failing file) is marked, so that a lookup that needs it
+    // fails as on any other data failure.
     std::array<uint8_t, kSectionCount * kSectionRecBytes> bytes;
     const long read = file.ReadRecords(bytes.data(), kSectionCount);
     for (int s = 0; s < kSectionCount; ++s) {

@@ -38,7 +38,8 @@ public:
     // Loads the section table from AlphaTab.dat and resets the list reader.
     // When the file cannot be opened it writes "Error opening AlphaTab." and a
     // line end to standard output and returns false: the caller ends the
-    // program. Records that cannot be read are never chosen by a lookup.
+    // program. A lookup whose section choice needs a record that could not
+    // be read fails with status 3.
     bool LoadSectionTable();
 
     // Looks up the word the user typed. Status 0: the list reader stands at
