@@ -20,11 +20,11 @@ void RhymeEngine::SetDataDir(std::string& dir) {
     DataDir_ = dir;
 }
 
-bool RhymeEngine::LoadSectionTable() {
+bool RhymeEngine::LoadSectionTable(std::FILE* messages) {
     DataFile file;
     if (!OpenDataFile(file, kAlphaTabFile, kSectionRecBytes)) {
-        std::fputs("Error opening AlphaTab.\n", stdout);
-        std::fflush(stdout);
+        std::fputs("Error opening AlphaTab.\n", messages);
+        std::fflush(messages);
         return false;
     }
     // Record s describes sub-section 1 of section s. A record that cannot be
