@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "basic_data.h"
 #include "engine_fixture.h"
@@ -199,6 +200,26 @@ TEST(DataFiles, PreferTheNameAsSpelled) {
     std::string word;
     engine.NextRhymeWord(word, status);
     EXPECT_EQ(status, kLookupDataFailure);
+}
+
+// Without the name as spelled, of the names that differ from it only in
+// case the smallest (byte by byte) is read, wherever the directory lists it.
+TEST(DataFiles, AmongNamesThatDifferOnlyInCaseTheSmallestIsRead) {
+    for (bool goodIsSmallest : {true, false}) {
+        ScratchDir dir;
+        Write(BasicData(), dir);
+        const std::vector<uint8_t> good = ReadFileBytes(dir / "RhymFl.dat");
+        fs::rename(dir / "RhymFl.dat", dir / (goodIsSmallest ? "RHYMFL.DAT" : "rhymfl.dat"));
+        { std::ofstream(dir / (goodIsSmallest ? "rhymfl.dat" : "RHYMFL.DAT")); }
+        ASSERT_EQ(ReadFileBytes(dir / (goodIsSmallest ? "RHYMFL.DAT" : "rhymfl.dat")), good);
+        RhymeEngine engine;
+        Start(engine, dir);
+        LookupStatus status = -1;
+        engine.FindRhymeList("date", status);
+        std::string word;
+        engine.NextRhymeWord(word, status);
+        EXPECT_EQ(status, goodIsSmallest ? kLookupOk : kLookupDataFailure) << goodIsSmallest;
+    }
 }
 
 TEST(DataFiles, EmptyDataDirMeansTheCurrentDirectory) {
