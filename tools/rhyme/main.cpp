@@ -1,6 +1,7 @@
 // rhyme: looks words up in the rhyming dictionary from the command line, as
 // the Rhyme window does for one request after another.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,7 +43,7 @@ void PrintHelp() {
         "\n"
         "Exit status: 0 every word found, 1 some word not found, 2 wrong usage,\n"
         "3 a data file could not be read (after printing what was read),\n"
-        "4 standard output could not be written (as on a full disk).\n",
+        "4 standard output could not be written (a full disk, the file-size limit).\n",
         RHYME_BUILD_DATA_DIR);
 }
 
@@ -69,6 +70,9 @@ int DataFailure(const std::string& word, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Output past the file-size limit is then a write error like a full disk
+    // (status 4), not the end of the program in the middle of a list.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string dir;
     bool dirGiven = false;
     std::vector<std::string> words;

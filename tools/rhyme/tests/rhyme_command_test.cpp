@@ -2,7 +2,9 @@
 // data written for the test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -46,9 +48,11 @@ struct Outcome {
 
 // Runs the program with the arguments; rhymeData sets RHYME_DATA (or, when
 // null, removes it from the environment). Standard output goes to stdoutTo
-// when given, else it is captured.
+// when given, else it is captured; a fileSizeLimit (bytes) limits the
+// program's files.
 Outcome RunRhyme(const std::vector<std::string>& args, const char* rhymeData = nullptr,
-                 const std::string& program = RHYME_COMMAND, const char* stdoutTo = nullptr) {
+                 const std::string& program = RHYME_COMMAND, const char* stdoutTo = nullptr,
+                 rlim_t fileSizeLimit = 0) {
     ScratchDir capture;
     const std::string out = stdoutTo ? stdoutTo : (capture.path() / "out").string();
     const std::string err = (capture.path() / "err").string();
@@ -66,9 +70,28 @@ Outcome RunRhyme(const std::vector<std::string>& args, const char* rhymeData = n
     std::vector<std::string> argCopies = args;
     for (auto& a : argCopies) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The child starts with the signals' default actions, as from a shell.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid;
     Outcome run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    rlimit savedLimit{};
+    getrlimit(RLIMIT_FSIZE, &savedLimit);
+    if (fileSizeLimit) {
+        rlimit limit = savedLimit;
+        limit.rlim_cur = fileSizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    setrlimit(RLIMIT_FSIZE, &savedLimit);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -157,6 +180,9 @@ TEST_F(RhymeCommand, ExitsWithFourWhenStandardOutputCannotBeWritten) {
         EXPECT_EQ(run.status, 4) << testing::PrintToString(args);
         EXPECT_NE(run.err.find("rhyme: cannot write the output"), std::string::npos) << run.err;
     }
+    const Outcome limited = RunRhyme({"-d", dir(), "date"}, nullptr, RHYME_COMMAND, nullptr, 10);
+    EXPECT_EQ(limited.status, 4) << "beyond the file-size limit";
+    EXPECT_EQ(limited.out, kDateList.substr(0, 10));
 }
 
 TEST(RhymeUsage, WrongUsageExitsWithTwo) {
