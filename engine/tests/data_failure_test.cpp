@@ -188,37 +188,32 @@ TEST(DataFiles, AreFoundUnderTheirNamesInAnyCase) {
     EXPECT_EQ(status, kLookupOk);
 }
 
-TEST(DataFiles, PreferTheNameAsSpelled) {
-    ScratchDir dir;
-    Write(BasicData(), dir);
-    fs::copy_file(dir / "RhymFl.dat", dir / "RHYMFL.DAT");
-    Truncate(dir / "RhymFl.dat", 0);
-    RhymeEngine engine;
-    Start(engine, dir);
-    LookupStatus status = -1;
-    engine.FindRhymeList("date", status);
-    std::string word;
-    engine.NextRhymeWord(word, status);
-    EXPECT_EQ(status, kLookupDataFailure);
-}
-
-// Without the name as spelled, of the names that differ from it only in
-// case the smallest (byte by byte) is read, wherever the directory lists it.
-TEST(DataFiles, AmongNamesThatDifferOnlyInCaseTheSmallestIsRead) {
-    for (bool goodIsSmallest : {true, false}) {
+// Of the names that differ only in case, the name as spelled is read, else
+// the smallest (byte by byte), wherever the directory lists them. The good
+// RhymFl.dat is put under one name, an empty file under the other.
+TEST(DataFiles, TheNameAsSpelledIsReadElseTheSmallestInAnyCase) {
+    struct Case {
+        const char* good;
+        const char* empty;
+        LookupStatus status;  // of reading the list
+    };
+    const Case cases[] = {
+        {"RHYMFL.DAT", "RhymFl.dat", kLookupDataFailure},
+        {"RHYMFL.DAT", "rhymfl.dat", kLookupOk},
+        {"rhymfl.dat", "RHYMFL.DAT", kLookupDataFailure},
+    };
+    for (const Case& c : cases) {
         ScratchDir dir;
         Write(BasicData(), dir);
-        const std::vector<uint8_t> good = ReadFileBytes(dir / "RhymFl.dat");
-        fs::rename(dir / "RhymFl.dat", dir / (goodIsSmallest ? "RHYMFL.DAT" : "rhymfl.dat"));
-        { std::ofstream(dir / (goodIsSmallest ? "rhymfl.dat" : "RHYMFL.DAT")); }
-        ASSERT_EQ(ReadFileBytes(dir / (goodIsSmallest ? "RHYMFL.DAT" : "rhymfl.dat")), good);
+        fs::rename(dir / "RhymFl.dat", dir / c.good);
+        { std::ofstream(dir / c.empty); }
         RhymeEngine engine;
         Start(engine, dir);
         LookupStatus status = -1;
         engine.FindRhymeList("date", status);
         std::string word;
         engine.NextRhymeWord(word, status);
-        EXPECT_EQ(status, goodIsSmallest ? kLookupOk : kLookupDataFailure) << goodIsSmallest;
+        EXPECT_EQ(status, c.status) << c.good << " beside an empty " << c.empty;
     }
 }
 

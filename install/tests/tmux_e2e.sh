@@ -53,6 +53,21 @@ wait_status() {
   tr ' ;' '\n\n' < "$work/stty" | grep -qx echo || fail "the terminal was left without echo: $(cat "$work/stty")"
 }
 
+# Starts `command` at 80x25 in `dir` and takes every default (source,
+# destination, yes), then waits for the end panel with `outcome` and ends it.
+install_with_defaults() {
+  local dir=$1 command=$2 outcome=$3 timeout=${4:-15}
+  start 80 25 "$dir" "$command"
+  wait_for "  Enter:"
+  keys Enter
+  wait_for "Enter the destination drive"
+  keys Enter
+  wait_for "Are these correct"
+  keys y
+  wait_for "Installation  $outcome" "$timeout"
+  keys Enter
+}
+
 copy_list=(Zurerur.exe RhymTab.dat RhymFl.dat AlphaFl.dat AlphaTab.dat AlphaSec.dat Help.dat Vendor.doc Rhyme.asp
            File_id.diz Rhyme.bat Warranty.txt Register.txt Describe.txt Go.txt ReadMe.txt Go.bat)
 
@@ -135,15 +150,7 @@ installer_mode() {
   # Under a file-size limit the copy that passes it fails like one on a full
   # disk: "not completed", no copy cut short, the terminal given back.
   rm -rf "$home/Rhyme"
-  start 80 25 "$dist" "env RHYME_DRIVE_C='$home' bash -c 'ulimit -f 100; exec ./Install.exe'"
-  wait_for "  Enter:"
-  keys Enter
-  wait_for "Enter the destination drive"
-  keys Enter
-  wait_for "Are these correct"
-  keys y
-  wait_for "Installation  not completed."
-  keys Enter
+  install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' bash -c 'ulimit -f 100; exec ./Install.exe'" "not completed."
   wait_status 0
   cmp -s "$dist/AlphaFl.dat" "$home/Rhyme/AlphaFl.dat" || fail "the files below the limit were not copied"
   [[ ! -e $home/Rhyme/AlphaTab.dat ]] || fail "a copy cut short at the limit was left"
@@ -172,15 +179,7 @@ dist_mode() {
   mkdir -p "$home"
   for name in "${copy_list[@]}" Install.exe; do [[ -f $dist/$name ]] || fail "dist lacks $name"; done
   [[ $(ls -A "$dist" | wc -l) == 18 ]] || fail "dist holds other files: $(ls -A "$dist")"
-  start 80 25 "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe"
-  wait_for "  Enter:"
-  keys Enter
-  wait_for "Enter the destination drive"
-  keys Enter
-  wait_for "Are these correct"
-  keys y
-  wait_for "Installation  finished." 60
-  keys Enter
+  install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe" "finished." 60
   wait_status 0
   expect_installed "$dist" "$home/Rhyme" 'C:\Rhyme'
   start 80 25 "$work" "'$home/Rhyme/rhyme'"
