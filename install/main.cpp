@@ -2,6 +2,7 @@
 // drive to a directory and writes the launchers that start it from there.
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -33,6 +34,10 @@ std::string HomeDirectory() {
 
 int main(int, char** argv) {
   std::setlocale(LC_CTYPE, "");
+  // A write beyond the file-size limit then fails like one on a full disk,
+  // and the installation ends "not completed" with the terminal given back,
+  // instead of the signal ending the program in the middle of a copy.
+  signal(SIGXFSZ, SIG_IGN);
   host::DosDrives drives = host::DosDrives::FromEnvironment(std::getenv, ProgramDirectory(argv[0]), HomeDirectory());
   std::error_code error;
   drives.StartIn(std::filesystem::current_path(error).string());
