@@ -9,12 +9,6 @@
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& w : words) text += w + "\r\n";
-    return text + "\r\n";
-}
-
 // A text with its cursor marked by '|' and, optionally, a selection by
 // '[' and ']' (the cursor then stands at its end).
 struct MarkedText {
@@ -99,7 +93,7 @@ TEST_P(ShiftF4, OffersTheWordAtTheCursorAndEnterLooksItUp) {
     run();
     EXPECT_EQ(offered, GetParam().offered);
     EXPECT_EQ(rhyme().RhymeWord, GetParam().offered) << "the word accepted is the one asked for last";
-    EXPECT_EQ(rhyme().text(), Lines(GetParam().rhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(GetParam().rhymes()));
     EXPECT_EQ(focusedWindow(), RhymeWindow);
     EXPECT_EQ(writing().text(), marked.text) << "the text is not changed";
 }
@@ -125,7 +119,7 @@ TEST_F(RhymeKeys, TheOfferedWordIsSelectedSoTypingReplacesIt) {
     run();
     EXPECT_EQ(offered, "date");
     EXPECT_EQ(rhyme().RhymeWord, "hat");
-    EXPECT_EQ(rhyme().text(), Lines(CatRhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(CatRhymes()));
 }
 
 TEST_F(RhymeKeys, CancelKeepsTheWordAskedForLast) {
@@ -195,7 +189,7 @@ TEST_P(AltEnter, PutsTheRhymeIntoTheTextWrittenLastAsOneChange) {
     EXPECT_FALSE(writing().hasSelection());
     EXPECT_TRUE(writing().modified);
     EXPECT_EQ(focusedWindow(), upper) << "the text comes to the front";
-    EXPECT_EQ(rhyme().text(), Lines(DateRhymes())) << "the list is not changed";
+    EXPECT_EQ(rhyme().text(), ListText(DateRhymes())) << "the list is not changed";
     EXPECT_FALSE(rhyme().modified);
     EXPECT_EQ(term.cursorX(), 1 + static_cast<int>(editorOf(upper)->cursorLocation().x));
 }
@@ -230,7 +224,7 @@ TEST_F(RhymeKeys, AltEnterOnAnEmptyLineDoesNothing) {
     run();
     EXPECT_EQ(writing().text(), "on a date");
     EXPECT_EQ(focusedWindow(), RhymeWindow);
-    EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
 }
 
 TEST_F(RhymeKeys, AltEnterWithNoEditWindowDoesNothing) {
@@ -240,7 +234,7 @@ TEST_F(RhymeKeys, AltEnterWithNoEditWindowDoesNothing) {
     run();
     ASSERT_EQ(editWindows().size(), 2u) << "only the Rhyme window and the clipboard are left";
     EXPECT_EQ(focusedWindow(), RhymeWindow);
-    EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
     EXPECT_EQ(editorOf(ClipWindow)->text(), "") << "the clipboard is not a text to write in";
 }
 
