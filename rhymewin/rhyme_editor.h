@@ -43,8 +43,7 @@ public:
     void setState(uint16_t flags, bool enable) override;
 
     // Marks this editor as the one the user writes in now. The user's own
-    // changes to its text mark it; so does asking for the rhymes of a word
-    // in it.
+    // changes to its text mark it; so does asking for rhymes from it.
     void NoteWriting() { writtenAt_ = ++clock_; }
     // Whether the user wrote in this editor later than in other; when
     // neither has been written in, whether its window was active later.

@@ -10,8 +10,9 @@ class TView;
 // window, not the Rhyme window. Null for anything else.
 TRhymeEditWindow* AsWritingWindow(TView* view);
 
-// The user's edit window that the user wrote in last; when none has been
-// written in yet, the one that was active last. Null when there is none.
+// The user's edit window that the user wrote in (or asked for rhymes
+// from) last; when there is none such, the one that was active last. Null
+// when there is none at all.
 TRhymeEditWindow* LastWritingWindow();
 
 // Inserts the rhyme on rhymeList's cursor line (its selection, when there

@@ -11,18 +11,14 @@ void RequestRhymes(const std::string* word) {
     // Without a Rhyme window the request goes nowhere: any other editor
     // would answer it by deleting its own text.
     if (!RhymeWindow) return;
+    if (TRhymeEditWindow* window = AsWritingWindow(TProgram::deskTop->current)) window->rhymeEditor()->NoteWriting();
     RhymeWindow->select();
     RhymeWindow->show();
     message(TProgram::deskTop, evBroadcast, cmRhymeLookup, const_cast<std::string*>(word));
 }
 
 void RequestRhymesOfWordAtCursor() {
-    TRhymeEditWindow* window = AsWritingWindow(TProgram::deskTop->current);
+    const TRhymeEditWindow* window = AsWritingWindow(TProgram::deskTop->current);
     const std::string word = window ? WordToRhyme(*window->editor) : std::string();
-    if (word.empty()) {
-        RequestRhymes(nullptr);
-        return;
-    }
-    window->rhymeEditor()->NoteWriting();
-    RequestRhymes(&word);
+    RequestRhymes(word.empty() ? nullptr : &word);
 }

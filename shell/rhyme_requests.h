@@ -6,11 +6,11 @@
 #include <string>
 
 // Brings the Rhyme window forward, shown, and asks it for rhymes, its Rhyme
-// Box offering word (null: the word asked for last). Without a Rhyme
-// window nothing happens.
+// Box offering word (null: the word asked for last). Asked from one of the
+// user's edit windows, that window becomes the one a rhyme taken from the
+// list goes into. Without a Rhyme window nothing happens.
 void RequestRhymes(const std::string* word);
 
-// The rhyme request on the word at the cursor of the user's edit window,
-// which becomes the one a rhyme taken from the list goes into; anywhere
-// else, and with no word there, the same as F4.
+// The rhyme request on the word at the cursor of the user's edit window;
+// anywhere else, and with no word there, the same as F4.
 void RequestRhymesOfWordAtCursor();

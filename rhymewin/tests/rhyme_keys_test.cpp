@@ -249,11 +249,10 @@ TEST_F(RhymeKeys, UndoTakesBackTheRhymeAlone) {
     EXPECT_EQ(writing().cursorPos(), writing().textSize());
 }
 
-TEST_F(RhymeKeys, TheRhymeGoesIntoTheTextWrittenLastOrElseTheOneLastActive) {
-    // Nothing written yet: the window the user was in last.
-    lower->select();
-    ask("cat");
-    term.key(kbDown).key(kbEnter, kbAltShift);
+TEST_F(RhymeKeys, TheRhymeGoesIntoTheTextWrittenOrAskedFromLastOrElseTheOneLastActive) {
+    // Nothing written or asked from yet: the window the user was in last.
+    term.click(5, 20).key(kbAltF4);  // into the lower window, then to the Rhyme window
+    term.type("hat").key(kbEnter, kbAltShift);
     run();
     EXPECT_EQ(editorOf(lower)->text(), "hat");
     EXPECT_EQ(focusedWindow(), lower);
@@ -261,20 +260,30 @@ TEST_F(RhymeKeys, TheRhymeGoesIntoTheTextWrittenLastOrElseTheOneLastActive) {
     // Going into another window on the way back to the list does not count.
     upper->select();
     term.type("my cat");
-    term.click(5, 20).key(kbAltF4);  // into the lower window, then back to the list
+    term.advance(1000).click(5, 20).key(kbAltF4);  // a click of its own, not a double-click
     run();
     ASSERT_EQ(focusedWindow(), RhymeWindow);
-    term.key(kbDown).key(kbEnter, kbAltShift);  // the list's cursor stood on "hat"
+    term.key(kbEnter, kbAltShift);
     run();
-    EXPECT_EQ(writing().text(), "my cat Pat");
+    EXPECT_EQ(writing().text(), "my cat hat");
     EXPECT_EQ(editorOf(lower)->text(), "hat");
     EXPECT_EQ(focusedWindow(), upper);
 
     // Shift-F4 in a window makes it the one the rhyme goes into.
     lower->select();
-    term.key(kbShiftF4, kbShift).key(kbEnter).key(kbEnter, kbAltShift);  // "hat", then its first rhyme
+    term.key(kbShiftF4, kbShift).key(kbEnter).key(kbDown).key(kbDown);  // "hat", then "Pat"
+    term.click(5, 2).key(kbAltF4).key(kbEnter, kbAltShift);  // by way of the upper window
     run();
-    EXPECT_EQ(editorOf(lower)->text(), "hat cat");
+    EXPECT_EQ(editorOf(lower)->text(), "hat Pat");
+
+    // So does F4 in a window not written in yet.
+    command(cmNew);
+    TRhymeEditWindow* added = focusedWindow();
+    ask("date");
+    term.key(kbEnter, kbAltShift);
+    run();
+    EXPECT_EQ(editorOf(added)->text(), "date");
+    EXPECT_EQ(writing().text(), "my cat hat");
 }
 
 TEST_F(RhymeKeys, ElsewhereAltEnterIsALineBreakAsBefore) {
