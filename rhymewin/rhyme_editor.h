@@ -1,7 +1,8 @@
 // The program's editor: the framework's file editor with what this program
 // adds to it: the rhyme request (every editor answers it; the Rhyme
 // window's editor is the one that hears it first), the Rhyme window's
-// editor known by identity, and printing.
+// editor known by identity, taking a rhyme from it into the text the user
+// writes in (Alt-Enter), and printing.
 #pragma once
 
 #include <cstdint>
