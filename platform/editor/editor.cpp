@@ -70,6 +70,7 @@ bool TEditor::replaceText(std::size_t pos, std::size_t count, std::string_view t
         return false;
     }
     lines_.update(buffer_, pos, count, text.size());
+    ++edits_;
     if (recording) undo_.record(TextEdit{pos, std::move(removed), text.size()}, kind, cursor_, anchor_);
     auto follow = [&](std::size_t& p) {
         if (p >= pos + count)

@@ -80,6 +80,9 @@ public:
     void deleteSelect();
     void undo();
     bool canUndoNow() const { return canUndo && !undo_.empty(); }
+    // Counts the edits of the text, undoing included (setText does not
+    // count), so a program can tell whether an event changed it.
+    uint64_t edits() const { return edits_; }
 
     // The clipboard: copy and cut put the selection into the clipboard
     // editor (replacing its selection, and selecting it there); paste
@@ -191,6 +194,7 @@ private:
     std::size_t blockBegin_ = 0;
     int wantedColumn_ = -1;  // the column up and down keep, -1 for the cursor's
     TPoint curPos_;          // the cursor's column and line as last updated
+    uint64_t edits_ = 0;
     int lockCount_ = 0;
     uint8_t updateFlags_ = 0;
     bool settingBars_ = false;

@@ -11,11 +11,13 @@ class ZurerurInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-        const std::string command = std::string("cd '") + tmux.dir() + "' && exec '" + ZURERUR_PATH + "' '" +
-                                    RHYME_DATA_DIR + "'";
-        ASSERT_TRUE(tmux.start(command, 80, 25, {"TERM=tmux-256color"}));
+        // tmux sets TERM in the pane itself, so the command sets the one wanted.
+        const std::string command = std::string("cd '") + tmux.dir() + "' && TERM=" + term() + " exec '" +
+                                    ZURERUR_PATH + "' '" + RHYME_DATA_DIR + "'";
+        ASSERT_TRUE(tmux.start(command, 80, 25, {"TERM=" + term()}));
         ASSERT_TRUE(tmux.waitForText("Tavin Zurerur Dictionary   1.0")) << tmux.text();
     }
+    virtual std::string term() const { return "tmux-256color"; }
     std::vector<std::string> rows() {
         std::vector<std::string> lines;
         std::string text = tmux.text();
@@ -67,6 +69,60 @@ TEST_F(ZurerurInTmux, F4ShowsTheRhymesOfARealWordAndExplainsOneNotFound) {
     tmux.sendKeys({"Escape"});
     ASSERT_TRUE(tmux.waitFor([&] { return tmux.text().find("sequestrate") == std::string::npos; }));
 }
+
+// The same keys in the terminals users run it in.
+class ZurerurKeysInTmux : public ZurerurInTmux, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string term() const override { return GetParam(); }
+    // The word on a row of the Rhyme window, whose text starts in column
+    // 64; the row holds box-drawing characters before it, so columns are
+    // counted in characters, not bytes.
+    std::string rhymeOnRow(int y) {
+        const std::vector<std::string> lines = rows();
+        if (static_cast<std::size_t>(y) >= lines.size()) return {};
+        const std::string& row = lines[static_cast<std::size_t>(y)];
+        std::size_t at = 0;
+        for (int column = 0; column < 64 && at < row.size(); ++column)
+            for (++at; at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80;) ++at;
+        return row.substr(at, row.find(' ', at) - at);
+    }
+};
+
+TEST_P(ZurerurKeysInTmux, ShiftF4RhymesTheWordWrittenAndAltEnterTakesTheRhyme) {
+    tmux.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux.waitForText("Untitled"));
+    tmux.sendKeys({"I went out on a date"}, true);
+    ASSERT_TRUE(tmux.waitForText("I went out on a date"));
+    tmux.sendKeys({"S-F4"});
+    ASSERT_TRUE(tmux.waitForText("Enter word to rhyme")) << tmux.text();
+    EXPECT_NE(tmux.text().find("   date "), std::string::npos) << "the box offers the word\n" << tmux.text();
+    tmux.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux.waitForText("Rhyme [↑]")) << tmux.text();
+    tmux.sendKeys({"Down"});
+    ASSERT_TRUE(tmux.waitForText(" 2:1 ")) << tmux.text();
+    const std::string second = rhymeOnRow(3);
+    ASSERT_FALSE(second.empty()) << tmux.text();
+    tmux.sendKeys({"M-Enter"});
+    ASSERT_TRUE(tmux.waitForText("I went out on a date " + second + " ")) << tmux.text();
+
+    // With the mouse: a double-click on a rhyme in the list, then Alt-Enter.
+    const std::string fifth = rhymeOnRow(6);
+    ASSERT_FALSE(fifth.empty()) << tmux.text();
+    const std::string press = "\x1b[<0;66;7M", release = "\x1b[<0;66;7m";
+    tmux.sendBytes(press + release);
+    ASSERT_TRUE(tmux.waitForText("Rhyme [↑]")) << "the click brings the list forward\n" << tmux.text();
+    tmux.sendBytes(press + release + press + release);
+    tmux.sendKeys({"M-Enter"});
+    ASSERT_TRUE(tmux.waitForText("I went out on a date " + second + " " + fifth + " ")) << tmux.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, ZurerurKeysInTmux, ::testing::Values("tmux-256color", "xterm-256color"),
+                         [](const auto& p) {
+                             std::string name = p.param;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 TEST_F(ZurerurInTmux, AltXEndsTheProgramAndGivesTheTerminalBack) {
     tmux.sendKeys({"Enter"});
