@@ -34,6 +34,7 @@ CommonnessRule::CommonnessRule(const Vocabulary& vocabulary, const WordFrequenci
         for (std::size_t start = 0; start <= lower.size();) {
             const std::size_t end = std::min(lower.find('\'', start), lower.size());
             if (end > start) contractionPieces_.insert(lower.substr(start, end - start));
+            if (end > start && start > 0) trailingPieces_.insert(lower.substr(start, end - start));
             start = end + 1;
         }
     }
@@ -56,7 +57,8 @@ Commonness CommonnessRule::Of(const VocabularyWord& word) const {
     const double count =
         CountIsReliable(word.spelling) ? static_cast<double>(frequencies_.Count(word.spelling)) : median;
     Commonness c;
-    c.rare = word.level >= 55 || (word.level >= 50 && IsCapitalised(word.spelling));
+    c.rare = word.level >= 55 || (word.level >= 50 && IsCapitalised(word.spelling)) ||
+             trailingPieces_.count(LowerCase(word.spelling)) > 0;
     c.frequency = std::sqrt((count + 1) * (median + 1));
     return c;
 }

@@ -17,8 +17,10 @@
 namespace rhymedata {
 
 struct Commonness {
-    // Names (capitalised words of level 50 and beyond) and the words of
-    // levels 55 and 60 follow every other word, whatever their frequency.
+    // Names (capitalised words of level 50 and beyond), the words of levels
+    // 55 and 60, and the pieces that follow the apostrophe of a contraction
+    // as words of their own ("re" of "you're") follow every other word,
+    // whatever their frequency.
     bool rare = false;
     // Estimated uses in the subtitles' 50 million words: the geometric mean
     // of the word's own count and the median count of its level's words, so
@@ -49,6 +51,7 @@ private:
 
     const WordFrequencies& frequencies_;
     std::unordered_set<std::string> contractionPieces_;
+    std::unordered_set<std::string> trailingPieces_;  // the pieces after an apostrophe
     std::array<double, std::size(kWordLevels)> medians_{};
 };
 

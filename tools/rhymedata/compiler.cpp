@@ -1,5 +1,6 @@
 #include "compiler.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "commonness.h"
@@ -44,13 +45,20 @@ bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled,
     for (int list : compiled.lists.mainList)
         if (list >= 0) ++compiled.wordsInLists;
 
-    std::unordered_map<std::string, Commonness> commonnessOf;
-    for (const LexiconWord& word : compiled.lexicon.words) commonnessOf.emplace(word.spelling, word.commonness);
+    std::unordered_map<std::string, const LexiconWord*> bySpelling;
+    for (const LexiconWord& word : compiled.lexicon.words) bySpelling.emplace(word.spelling, &word);
     compiled.data.lists.clear();
     compiled.listCodes = compiled.groupedCodes = 0;
-    for (const auto& words : compiled.lists.words) {
+    for (std::size_t n = 0; n < compiled.lists.words.size(); ++n) {
+        const auto& words = compiled.lists.words[n];
         std::vector<std::pair<std::string, Commonness>> ranked;
-        for (const std::string& word : words) ranked.emplace_back(word, commonnessOf.at(word));
+        for (const std::string& spelling : words) {
+            const LexiconWord& word = *bySpelling.at(spelling);
+            Commonness rank = word.commonness;
+            const auto& weak = word.weakKeys;
+            if (std::find(weak.begin(), weak.end(), compiled.lists.keys[n]) != weak.end()) rank.rare = true;
+            ranked.emplace_back(spelling, rank);
+        }
         compiled.data.lists.push_back(EncodeInOrder(ReadingOrder(std::move(ranked))));
         compiled.listCodes += CodeCount(compiled.data.lists.back());
         compiled.groupedCodes += CodeCount(GroupByEnding(words));

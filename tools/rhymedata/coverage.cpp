@@ -75,13 +75,6 @@ FirstScreenShare MeasureFirstScreens(const CompiledRhymeData& compiled) {
     return share;
 }
 
-std::size_t CountRepeatedLists(const CompiledRhymeData& compiled) {
-    std::set<std::vector<std::string>> seen;
-    std::size_t repeated = 0;
-    for (const auto& words : compiled.lists.words) repeated += !seen.insert(words).second;
-    return repeated;
-}
-
 bool ChooseBenchmarkWords(const std::filesystem::path& wordLists, EngineCheck& engine, std::size_t count,
                           std::vector<std::string>& words, std::string& error) {
     words.clear();

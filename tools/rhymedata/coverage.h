@@ -39,9 +39,6 @@ struct FirstScreenShare {
 
 FirstScreenShare MeasureFirstScreens(const CompiledRhymeData& compiled);
 
-// Lists that hold exactly the words of another list.
-std::size_t CountRepeatedLists(const CompiledRhymeData& compiled);
-
 // The common words both the engine benchmark and the comparison with the
 // npm package rhymes use: in the order of english-words.10, .20 and .35,
 // words of lower-case letters only that the index finds with their own

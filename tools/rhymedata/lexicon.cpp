@@ -25,11 +25,14 @@ std::string WithoutStress(std::string_view phones) {
 
 // A compound whose last part is a word of its own keeps that word's stress
 // ("catfish", "cockpit", "anyhow"): the spelling splits into two known
-// words whose pronunciations, one after the other, are the compound's.
+// words whose pronunciations, one after the other, are the compound's, and
+// the last word's own stress is the compound's last ("tomorrow" is not
+// "to" and "morrow", stressed earlier).
 bool IsCompound(const std::string& spelling, std::string_view phones, const std::unordered_set<std::string>& known,
                 const PronouncingDictionary& dictionary) {
     const std::string lower = LowerCase(spelling);
     const std::string whole = WithoutStress(phones);
+    const std::string finalKey = RhymeKey(phones);
     for (std::size_t split = 2; split + 2 <= lower.size(); ++split) {
         std::string head = lower.substr(0, split);
         if (head.back() == '-') head.pop_back();
@@ -40,23 +43,25 @@ bool IsCompound(const std::string& spelling, std::string_view phones, const std:
         if (heads == nullptr || tails == nullptr) continue;
         for (const std::string& h : *heads)
             for (const std::string& t : *tails)
-                if (WithoutStress(h) + " " + WithoutStress(t) == whole) return true;
+                if (RhymeKey(t) == finalKey && WithoutStress(h) + " " + WithoutStress(t) == whole) return true;
     }
     return false;
 }
 
-bool HasStress(std::string_view phones) { return phones.find_first_of("12") != std::string_view::npos; }
+bool HasStress(const std::string& phones) { return phones.find_first_of("12") != std::string::npos; }
 
-// The pronunciations a word rhymes by. A word the dictionary gives first in
-// a weak form without stress ("a" AH0, "the" DH AH0, "in" IH0 N) rhymes only
-// by its stressed forms that keep the weak form's vowels ("in" IH1 N, not
-// the letter name "a" EY1).
+// The pronunciations a word rhymes by. A weak form without stress ("can"
+// K AH0 N beside K AE1 N) rhymes with nothing when the word has a stressed
+// form. A word the dictionary gives first in a weak form ("a" AH0, "in"
+// IH0 N) rhymes only by its stressed forms that keep the weak form's vowels
+// ("in" IH1 N, not the letter name "a" EY1).
 std::vector<std::string> RhymingPronunciations(const std::vector<std::string>& pronunciations) {
-    if (pronunciations.empty() || HasStress(pronunciations.front())) return pronunciations;
+    if (std::none_of(pronunciations.begin(), pronunciations.end(), HasStress)) return pronunciations;
+    const bool weakFirst = !HasStress(pronunciations.front());
     const std::string weak = WithoutStress(pronunciations.front());
     std::vector<std::string> strong;
     for (const std::string& phones : pronunciations)
-        if (HasStress(phones) && WithoutStress(phones) == weak) strong.push_back(phones);
+        if (HasStress(phones) && (!weakFirst || WithoutStress(phones) == weak)) strong.push_back(phones);
     return strong;
 }
 
@@ -112,18 +117,24 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
     std::vector<std::pair<std::string, std::string>> evidence;
     for (std::size_t w = 0; w < vocabulary.size(); ++w) {
         const VocabularyWord& entry = vocabulary[w];
-        LexiconWord word{entry.spelling, entry.level, false, {}, commonness[w]};
+        LexiconWord word{entry.spelling, entry.level, false, {}, {}, commonness[w]};
         const Pronounced& p = pronounced[w];
         bool moved = false, kept = false, merged = false;
+        std::vector<std::string> full;
         for (std::size_t i = 0; i < p.plain.size(); ++i) {
             if (!p.light[i].empty() && wordsOfKey[p.light[i]] >= 2) {
                 AddKey(word.rhymeKeys, p.light[i]);
+                AddKey(full, p.light[i]);
                 moved = true;
             } else {
-                kept = kept || !p.light[i].empty();
                 AddKey(word.rhymeKeys, p.plain[i]);
+                if (!p.light[i].empty()) AddKey(word.weakKeys, p.plain[i]), kept = true;
+                else AddKey(full, p.plain[i]);
             }
         }
+        std::erase_if(word.weakKeys, [&](const std::string& key) {
+            return std::find(full.begin(), full.end(), key) != full.end();
+        });
         for (const std::string& phones : p.rhyming) merged = merged || keysHeardAlike[EarKey(RhymeKey(phones))].size() > 1;
         lexicon.ear.lightFinal += moved;
         lexicon.ear.lightFinalKept += kept && !moved;

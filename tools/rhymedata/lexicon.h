@@ -19,6 +19,10 @@ struct LexiconWord {
     int level = 0;
     bool byAnalogy = false;
     std::vector<std::string> rhymeKeys;  // distinct, in the order of the dictionary's pronunciations
+    // Keys it has only by the secondary stress of a light last syllable,
+    // kept where its primary stress rhymes with no other word: a weak
+    // rhyme, which follows the common words of that list.
+    std::vector<std::string> weakKeys;
     Commonness commonness;
 };
 

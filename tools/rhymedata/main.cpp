@@ -55,8 +55,9 @@ void PrintReport(const rhymedata::CompiledRhymeData& compiled, const std::filesy
                 lexicon.stemOverEnding, compiled.lists.mainByStrength, compiled.lists.mainByTable);
     std::size_t listWords = 0;
     for (const auto& words : compiled.lists.words) listWords += words.size();
-    std::printf("  rhyme lists:   %zu holding %zu words, %zu codes; %zu repeat another list word for word\n",
-                compiled.lists.words.size(), listWords, compiled.listCodes, rhymedata::CountRepeatedLists(compiled));
+    std::printf("  rhyme lists:   %zu holding %zu words, %zu codes; %zu lists of the same words as another\n"
+                "                 left out\n",
+                compiled.lists.words.size(), listWords, compiled.listCodes, compiled.lists.repeatsLeftOut);
     std::printf("  reading order: costs %zu codes, %zu bytes, over grouping by ending alone (%zu bytes)\n",
                 compiled.listCodes - compiled.groupedCodes,
                 BlockBytes(compiled.listCodes) - BlockBytes(compiled.groupedCodes),

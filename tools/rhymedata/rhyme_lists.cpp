@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace rhymedata {
@@ -25,10 +26,17 @@ bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, 
 
     lists = {};
     std::map<std::string, int> numbers;
+    std::set<std::vector<std::string>> held;
     for (auto& [key, spellings] : byKey) {
         std::sort(spellings.begin(), spellings.end());
         spellings.erase(std::unique(spellings.begin(), spellings.end()), spellings.end());
         if (spellings.size() < 2) continue;
+        // Words the dictionary gives two ways ("gambling" with and without
+        // a syllabic L) make two lists of the same words; one serves.
+        if (!held.insert(spellings).second) {
+            ++lists.repeatsLeftOut;
+            continue;
+        }
         numbers.emplace(key, static_cast<int>(lists.keys.size()));
         lists.keys.push_back(key);
         lists.words.push_back(std::move(spellings));

@@ -1,5 +1,5 @@
 // Gathers the words of the lexicon into rhyme lists: one list per rhyme key
-// that at least two words share. A word with several rhymes stands in
+// that at least two words share, unless an earlier key holds the same words. A word with several rhymes stands in
 // several lists; its main list, the one its index entry leads to, is chosen
 // among them as homographs.h says.
 #pragma once
@@ -16,6 +16,7 @@ struct RhymeLists {
     std::vector<std::string> keys;                // list n rhymes on keys[n]; sorted
     std::vector<std::vector<std::string>> words;  // list n's spellings, sorted
     std::vector<int> mainList;                    // per lexicon word; -1 when it rhymes with nothing
+    std::size_t repeatsLeftOut = 0;  // lists of the same words as an earlier one, not made
     std::size_t mainByStrength = 0;  // words whose main list is not their first pronunciation's, by strength
     std::size_t mainByTable = 0;     // ... by the table
 };
