@@ -36,7 +36,10 @@ bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled,
     for (const VocabularyWord& word : compiled.vocabulary) commonness.push_back(rule.Of(word));
 
     compiled.lexicon = BuildLexicon(compiled.vocabulary, commonness, dictionary, inputs.analogy);
-    if (!GatherRhymeLists(compiled.lexicon, homographs, compiled.lists, error)) return false;
+    if (!GatherRhymeLists(compiled.lexicon, homographs, compiled.lists, error)) {
+        error = inputs.homographs.string() + ": " + error;
+        return false;
+    }
     if (compiled.lists.words.size() > 32768) {
         error = "too many rhyme lists for the index's list numbers";
         return false;

@@ -72,7 +72,7 @@ bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, 
         if (it != byLowerCase.end())
             for (const std::string& key : it->second->rhymeKeys) listsOfWord += numbers.count(key);
         if (chosen < 0 || listsOfWord < 2) {
-            error = "homograph table: \"" + word + "\" has not several lists, one of which holds \"" + rhyme + "\"";
+            error = "\"" + word + "\" has not several lists, one of which holds \"" + rhyme + "\"";
             return false;
         }
         fromTable.emplace(it->second, chosen);
