@@ -5,26 +5,13 @@
 #include <limits>
 
 #include "ending_groups.h"
-#include "word_lists.h"
 
 namespace rhymedata {
 namespace {
 
-bool Alphabetical(const std::string& a, const std::string& b) {
-    const std::string la = LowerCase(a), lb = LowerCase(b);
-    return la != lb ? la < lb : a < b;
-}
-
 // Bands of a factor of four in frequency, the rare words in bands of their own.
 std::pair<bool, long> Band(const Commonness& c) {
     return {c.rare, std::lround(std::floor(std::log2(std::max(c.frequency, 1.0)) / 2))};
-}
-
-std::size_t Codes(std::string_view text) {
-    std::size_t codes = text.size();
-    for (char c : text)
-        if (c >= 'A' && c <= 'Z') ++codes;
-    return codes;
 }
 
 bool EndsWith(std::string_view word, std::string_view ending) {
@@ -73,14 +60,14 @@ RhymeList EncodeInOrder(const std::vector<std::string>& words) {
     std::vector<Step> steps;
     std::vector<State> states{{"", 0, kNone}};
     for (const std::string& word : words) {
-        const std::size_t whole = Codes(word) + 1;
+        const std::size_t whole = TextCodes(word) + 1;
         const State best = *std::min_element(states.begin(), states.end(),
                                              [](const State& a, const State& b) { return a.cost < b.cost; });
         std::vector<State> next;
         for (const State& s : states) {
             const bool uses = !s.ending.empty() && EndsWith(word, s.ending);
             steps.push_back({s.step, s.ending, false, uses});
-            next.push_back({s.ending, s.cost + (uses ? whole - Codes(s.ending) : whole), steps.size() - 1});
+            next.push_back({s.ending, s.cost + (uses ? whole - TextCodes(s.ending) : whole), steps.size() - 1});
         }
         for (std::size_t length = 1; length <= std::min(word.size(), kLongestEnding); ++length) {
             const std::string ending = word.substr(word.size() - length);
@@ -94,7 +81,7 @@ RhymeList EncodeInOrder(const std::vector<std::string>& words) {
         const std::size_t cheapest = std::min_element(next.begin(), next.end(), [](const State& a, const State& b) {
                                          return a.cost < b.cost;
                                      })->cost;
-        std::erase_if(next, [&](const State& s) { return !s.ending.empty() && s.cost >= cheapest + Codes(s.ending) + 2; });
+        std::erase_if(next, [&](const State& s) { return !s.ending.empty() && s.cost >= cheapest + TextCodes(s.ending) + 2; });
         states = std::move(next);
     }
 
