@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scratch_dir.h"
+
 namespace host {
 namespace {
 
@@ -21,9 +23,8 @@ struct SavedEnv {
 
 TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
   SavedEnv comspec("COMSPEC"), shell("SHELL");
-  const fs::path dir = fs::temp_directory_path() / "command_interpreter_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ScratchDir scratch;
+  const fs::path& dir = scratch.path();
   auto script = [&](const char* name) {
     const fs::path p = dir / name;
     std::ofstream(p) << "#!/bin/sh\nsleep 0.2\necho " << name << " >> '" << (dir / "ran").string() << "'\n";
@@ -40,7 +41,6 @@ TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
   std::ifstream in(dir / "ran");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "comspec\nshell\n");
-  fs::remove_all(dir);
 }
 
 }  // namespace
