@@ -82,7 +82,7 @@ TEST_F(EditWindows, SaveAsInTheRhymeWindowWritesTheListButKeepsNoName) {
     ScriptedDialogs dialogs;
     ScriptedDialogs::saveAsName = (workDir / "list.rhy").string();
     command(cmSave);
-    EXPECT_EQ(Slurp(workDir / "list.rhy"), "cat\r\nhat\r\nPat\r\nthat\r\n\r\n");
+    EXPECT_EQ(Slurp(workDir / "list.rhy"), "cat\nhat\nPat\nthat\n\n");
     EXPECT_EQ(RhymeWindow->getTitle(80), "Rhyme");
     EXPECT_TRUE(RhymeWindow->editor->fileName.empty());
     command(cmSave);
@@ -212,12 +212,14 @@ TEST_F(EditWindows, PrintSendsTheWholeFocusedTextLineByLine) {
 
 TEST_F(EditWindows, PrintingToAFilePrinterAppendsEachPrint) {
     const fs::path device = root / "printer.out";
-    const std::unique_ptr<host::Printer> filePrinter = host::OpenPrinter(device.c_str());
+    std::unique_ptr<host::Printer> filePrinter = host::OpenPrinter(device.c_str());
     start();
     TRhymeEditor::printer = filePrinter.get();
     term.type("Roses are red");
     run();
     command(cmPrint);
     command(cmPrint);
+    TRhymeEditor::printer = &printer;
+    filePrinter.reset();  // waits for its jobs
     EXPECT_EQ(Slurp(device), "Roses are red\r\nRoses are red\r\n");
 }

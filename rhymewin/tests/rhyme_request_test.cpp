@@ -14,10 +14,12 @@ std::string Repeat(const char* piece, int n) {
     return s;
 }
 
+// A list as the Rhyme window holds it: a new text, so its lines end as
+// the host's.
 std::string Lines(const std::vector<std::string>& words) {
     std::string text;
-    for (const std::string& w : words) text += w + "\r\n";
-    return text + "\r\n";
+    for (const std::string& w : words) text += w + "\n";
+    return text + "\n";
 }
 
 }  // namespace

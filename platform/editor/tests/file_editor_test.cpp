@@ -401,10 +401,10 @@ TEST(FileEditor, OtherLineEndsSurviveEditingAndSaving) {
     const std::string name = dir / "unix.txt";
     WriteFile(name, "one\ntwo\rthree\n");
     EditorScreen s(name);
-    s.term.key(kbDown).key(kbEnd).type(" 2");
+    s.term.key(kbDown).key(kbEnd).type(" 2").key(kbEnter).type("new");
     s.run();
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFile(name), "one\ntwo 2\rthree\n");
+    EXPECT_EQ(ReadFile(name), "one\ntwo 2\nnew\rthree\n") << "the new line ends as the file's first";
 }
 
 TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
