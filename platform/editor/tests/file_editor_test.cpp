@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "editor_fixture.h"
+#include "emergency_copies.h"
 #include "text_file.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +116,22 @@ bool MakeReadOnly(const fs::path& dir) {
     ::unlink(probe.c_str());
     return false;
 }
+
+// $HOME names another directory while it lives.
+class HomeSetTo {
+public:
+    explicit HomeSetTo(const std::string& home) : had_(std::getenv("HOME") != nullptr) {
+        if (had_) saved_ = std::getenv("HOME");
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeSetTo() { had_ ? ::setenv("HOME", saved_.c_str(), 1) : ::unsetenv("HOME"); }
+    HomeSetTo(const HomeSetTo&) = delete;
+    HomeSetTo& operator=(const HomeSetTo&) = delete;
+
+private:
+    bool had_;
+    std::string saved_;
+};
 
 // Notes each cmUpdateTitle that reaches the window.
 class TitleWatcher : public TEditWindow {
@@ -525,4 +542,28 @@ TEST(FileEditor, NamesThatNameNoFileToWriteAreCreateErrors) {
     }
     EXPECT_TRUE(fs::is_directory(dir.path / "folder.rhy")) << "the folder is not moved away";
     EXPECT_EQ(Names(dir.path), (std::set<std::string>{"folder.rhy", "loop1.rhy", "loop2.rhy"}));
+}
+
+TEST(FileEditor, AnEmergencyCopyGoesHomeWhenItsFolderTakesNoFile) {
+    TempDir dir;
+    fs::create_directories(dir.path / "locked");
+    fs::create_directories(dir.path / "home");
+    WriteFile(dir / "locked/poem.rhy", "old\n");
+    EditorScreen s(dir / "locked/poem.rhy");
+    s.term.type("new ");
+    s.run();
+    const HomeSetTo home(dir / "home");
+    PermissionsBind bind;
+    if (!MakeReadOnly(dir.path / "locked")) GTEST_SKIP() << "this file system ignores permissions";
+    std::vector<EmergencyCopy> copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].fileName, dir / "locked/poem.rhy");
+    EXPECT_EQ(copies[0].written, dir / "home/poem.rhy.save");
+    EXPECT_EQ(ReadFile(dir / "home/poem.rhy.save"), "new old\n");
+
+    MakeReadOnly(dir.path / "home");
+    copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].written, "") << "nowhere to write it";
+    EXPECT_EQ(copies[0].error, EACCES);
 }
