@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,24 @@ TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
   std::ifstream in(dir / "ran");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "comspec\nshell\n");
+}
+
+TEST(CommandInterpreter, StartsWithNoSignalIgnoredOrBlocked) {
+  SavedEnv comspec("COMSPEC");
+  const ScratchDir scratch;
+  const fs::path script = scratch / "interpreter";
+  const fs::path out = scratch / "signals";
+  std::ofstream(script) << "#!/bin/sh\ngrep -E '^Sig(Ign|Blk)' /proc/self/status > '" << out.string() << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  setenv("COMSPEC", script.c_str(), 1);
+  struct sigaction ignore {}, saved {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &saved);  // as the program runs
+  RunCommandInterpreter();
+  sigaction(SIGXFSZ, &saved, nullptr);
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
 }
 
 }  // namespace
