@@ -1,7 +1,6 @@
 #include "host/command_interpreter.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <cstdlib>
