@@ -87,7 +87,7 @@ TEST(Printer, ALingeringJobNeitherHoldsTheProgramNorStaysAZombie) {
   ScratchDir dir;
   const auto start = steady_clock::now();
   {
-    auto lingering = OpenPrinter("|sleep 60");
+    auto lingering = OpenPrinter("|sleep 8");
     lingering->Print(std::string(200000, 'x'));  // more than a pipe holds
     EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(2)) << "the job is handed over at once";
   }

@@ -137,7 +137,7 @@ TEST_F(ZurerurAtTheEdges, ASaveOverTheFileSizeLimitIsAWriteErrorAndTheFileStays)
 }
 
 TEST_F(ZurerurAtTheEdges, APrintCommandThatLingersDoesNotHoldTheProgram) {
-    launch("", {"RHYME_PRINTER=|sleep 60"});
+    launch("", {"RHYME_PRINTER=|sleep 20"});
     tmux.sendKeys({"to print"}, true);
     tmux.sendKeys({"M-f", "p"});
     tmux.sendKeys({" and on"}, true);
