@@ -3,7 +3,8 @@
 // clipboard editor, undoes, and searches. The text is bytes: UTF-8
 // sequences show and edit as one character (wide ones take two cells),
 // other bytes of 0x80 and above show as their code page 437 glyphs, and
-// lines end at CR LF, LF or CR, kept as they are; new lines get CR LF.
+// lines end at CR LF, LF or CR, kept as they are; new lines end as the
+// text's first line does, or as the host ends them in a text without one.
 //
 // Every keystroke costs what it changes on screen: the text lives in a gap
 // buffer, line starts are kept edit by edit, and a frame draws only the
@@ -25,6 +26,9 @@ class TScrollBar;
 class TIndicator;
 
 constexpr std::size_t kMaxTextSize = 65520;
+
+// How this host ends the lines of a text: LF.
+constexpr std::string_view kHostLineBreak = "\n";
 
 // Enabled while text is selected, so a program can follow the selection;
 // no key or menu item of the editor sends it.
@@ -75,7 +79,11 @@ public:
     // that would take the text past 65520 bytes, or that the buffer cannot
     // grow for, is reported as edOutOfMemory and changes nothing.
     bool insertText(std::string_view text, bool selectText);
-    // CR LF; with auto-indent also the leading blanks of the line before.
+    // The line end new lines get: the text's first one (CR LF, LF or CR);
+    // kHostLineBreak while the text has none.
+    std::string_view lineBreak() const;
+    // A line end; with auto-indent also the leading blanks of the line
+    // before.
     bool newLine();
     void deleteSelect();
     void undo();
@@ -90,7 +98,8 @@ public:
     bool clipCopy();
     void clipCut();
     void clipPaste();
-    // Inserts source's selected text at the cursor.
+    // Inserts source's selected text at the cursor, its line ends made
+    // this text's own (see lineBreak).
     bool insertFrom(TEditor& source);
 
     // Find, Replace and Search again, as the commands run them.
@@ -180,6 +189,8 @@ private:
     void perform(Action action, bool extend);
     void typeText(std::string_view text, EditKind kind);
     void pasteText(std::string_view text);
+    // text with every line end (CR LF, LF, CR) made lineBreak().
+    std::string withOwnLineBreaks(std::string_view text) const;
     void trackMouse(TEvent& event);
     void deleteLine();
     void backSpace();

@@ -270,7 +270,7 @@ void NcursesTerminal::suspend() {
 }
 
 void NcursesTerminal::resume() {
-    if (!suspended_) return;
+    if (!suspended_ || ended_) return;
     suspended_ = false;
     takeAgain();
     checkSize(false);
@@ -297,8 +297,18 @@ void NcursesTerminal::checkSize(bool always) {
     pending_.push_back(e);
 }
 
+void NcursesTerminal::end() {
+    if (ended_) return;
+    suspend();
+    ended_ = true;
+}
+
 void NcursesTerminal::handleNotices() {
     const terminal_guard::Notices notices = terminal_guard::TakeNotices();
+    if (notices.endSignal != 0 && !ended_) {
+        endSignal_ = notices.endSignal;
+        end();
+    }
     if (suspended_) return;
     if (notices.continued) {
         // The stop handler gave the terminal back; curses does not know.
@@ -398,7 +408,13 @@ uint64_t NcursesTerminal::nowMs() {
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-bool NcursesTerminal::inputExhausted() { return hungUp_ && pending_.empty() && !decoder_.waiting(); }
+bool NcursesTerminal::inputExhausted() { return endRequested(); }
+
+bool NcursesTerminal::endRequested() {
+    // What came before a hang-up is still read; then the terminal is gone.
+    if (hungUp_ && pending_.empty() && !decoder_.waiting()) end();
+    return ended_;
+}
 
 // Waits up to timeoutMs (negative: without limit) for bytes or a notice,
 // and takes what came.
@@ -419,6 +435,7 @@ bool NcursesTerminal::readEvent(InputEvent& event, int timeoutMs) {
     const uint64_t start = nowMs();
     for (;;) {
         handleNotices();
+        if (ended_) return false;
         if (!pending_.empty()) {
             event = std::move(pending_.front());
             pending_.pop_front();
@@ -426,6 +443,7 @@ bool NcursesTerminal::readEvent(InputEvent& event, int timeoutMs) {
         }
         const uint64_t now = nowMs();
         if (decoder_.next(event, now)) return true;
+        if (endRequested()) return false;
 
         long wait = -1;
         if (timeoutMs >= 0) {

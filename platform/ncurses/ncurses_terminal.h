@@ -7,7 +7,9 @@
 // Ctrl-Q and Ctrl-Z arrive as keys), with mouse reporting (buttons, drag,
 // motion, wheel; SGR 1006 coordinates) and bracketed paste switched on, and
 // on xterm with Alt sent as an Esc prefix. It is given back in its normal
-// state by the destructor, suspend(), exit(), and any fatal signal.
+// state by the destructor, suspend(), exit(), and any fatal signal. When
+// it hangs up, or the program is told to end (SIGHUP, SIGTERM), it gives
+// itself back at once and reports endRequested().
 //
 // Environment: TERM names the terminal (16 colours need an entry such as
 // xterm-256color or tmux-256color); ZURERUR_ESC_DELAY sets how many
@@ -46,7 +48,11 @@ public:
     bool needsFullRedraw() override;
     bool readEvent(InputEvent& event, int timeoutMs) override;
     uint64_t nowMs() override;
-    bool inputExhausted() override;  // the terminal hung up
+    bool inputExhausted() override;  // the terminal hung up, or the program must end
+    bool endRequested() override;
+    // The signal that asked the program to end (SIGHUP, SIGTERM); 0 when
+    // none did.
+    int endSignal() const { return endSignal_; }
     void suspend() override;
     void resume() override;
 
@@ -55,6 +61,7 @@ private:
     bool start(std::string& error);
     void giveBack();
     void takeAgain();
+    void end();
     void writeRaw(const std::string& bytes) const;
     void handleNotices();
     void checkSize(bool always);
@@ -86,6 +93,8 @@ private:
     bool suspended_ = false;
     bool fullRedraw_ = true;
     bool hungUp_ = false;
+    bool ended_ = false;  // given back for good: the program must end
+    int endSignal_ = 0;
 
     int cursorX_ = 0, cursorY_ = 0;
     bool cursorVisible_ = false, cursorBlock_ = false;

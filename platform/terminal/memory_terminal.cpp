@@ -132,7 +132,7 @@ bool MemoryTerminal::needsFullRedraw() {
 }
 
 bool MemoryTerminal::readEvent(InputEvent& event, int) {
-    while (!queue_.empty()) {
+    while (!ended_ && !queue_.empty()) {
         Queued q = std::move(queue_.front());
         queue_.pop_front();
         if (q.step) {
@@ -158,6 +158,11 @@ bool MemoryTerminal::readEvent(InputEvent& event, int) {
         return true;
     }
     return false;
+}
+
+void MemoryTerminal::end() {
+    suspend();
+    ended_ = true;
 }
 
 void MemoryTerminal::suspend() {

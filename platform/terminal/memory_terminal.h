@@ -30,6 +30,9 @@ public:
     MemoryTerminal& resize(TerminalSize size);
     MemoryTerminal& advance(uint64_t ms);       // moves the clock on
     MemoryTerminal& then(std::function<void()> step);
+    // What a real terminal does when it hangs up or the program is told to
+    // end: it is given back, and no input is read again.
+    void end();
 
     // Output, as last flushed.
     std::string rowText(int y) const;  // UTF-8, wide characters once
@@ -55,7 +58,8 @@ public:
     bool needsFullRedraw() override;
     bool readEvent(InputEvent& event, int timeoutMs) override;
     uint64_t nowMs() override { return clock_; }
-    bool inputExhausted() override { return queue_.empty(); }
+    bool inputExhausted() override { return ended_ || queue_.empty(); }
+    bool endRequested() override { return ended_; }
     void suspend() override;
     void resume() override;
 
@@ -86,4 +90,5 @@ private:
     bool fullRedraw_ = true;
     bool suspended_ = false;
     int suspensions_ = 0;
+    bool ended_ = false;
 };

@@ -41,6 +41,11 @@ public:
     // up, an in-memory terminal whose script has run out.
     virtual bool inputExhausted() { return false; }
 
+    // True once the program must end at once without asking anything: the
+    // terminal hung up, or the program was told to end (SIGHUP, SIGTERM).
+    // The terminal has been given back then, and no input comes again.
+    virtual bool endRequested() { return false; }
+
     // Gives the terminal back in its normal state (for a shell) and takes
     // it again afterwards.
     virtual void suspend() = 0;

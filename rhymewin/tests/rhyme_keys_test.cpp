@@ -289,5 +289,5 @@ TEST_F(RhymeKeys, TheRhymeGoesIntoTheTextWrittenOrAskedFromLastOrElseTheOneLastA
 TEST_F(RhymeKeys, ElsewhereAltEnterIsALineBreakAsBefore) {
     term.type("a").key(kbEnter, kbAltShift).type("b");
     run();
-    EXPECT_EQ(writing().text(), "a\r\nb");
+    EXPECT_EQ(writing().text(), "a\nb");
 }

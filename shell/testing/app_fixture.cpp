@@ -62,8 +62,8 @@ const std::vector<std::string>& AppTest::CatRhymes() {
 
 std::string AppTest::ListText(const std::vector<std::string>& words) {
     std::string text;
-    for (const std::string& w : words) text += w + "\r\n";
-    return text + "\r\n";
+    for (const std::string& w : words) text += w + "\n";
+    return text + "\n";
 }
 
 void AppTest::SetUp() {

@@ -1,7 +1,13 @@
 // Zurerur on the real rhyme data in a real terminal (tmux), as a user sees
 // it: the title screen, the windows at start-up, a rhyme request, a word
-// that is not found, and leaving with Alt-X.
+// that is not found, and leaving with Alt-X; and what the user meets at the
+// edges: a file-size limit, a printer that lingers, a hang-up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include "tmux_session.h"
 
@@ -131,5 +137,103 @@ TEST_F(ZurerurInTmux, AltXEndsTheProgramAndGivesTheTerminalBack) {
     EXPECT_TRUE(tmux.waitFor([&] { return tmux.format("#{pane_dead}") == "1" || tmux.text().find("Untitled") == std::string::npos; }))
         << tmux.text();
 }
+
+// Zurerur started by a shell that tells how it ended, with the shell's
+// settings (limits, environment) the test asks for.
+class ZurerurAtTheEdges : public ::testing::Test {
+protected:
+    void launch(const std::string& before, const std::vector<std::string>& environment = {}) {
+        if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+        const std::string command = "cd '" + tmux.dir() + "'; " + before + " '" + ZURERUR_PATH + "' '" +
+                                    RHYME_DATA_DIR + "' 2>errors; echo \"ended with $?\"; sleep 60";
+        std::vector<std::string> env = environment;
+        env.push_back("TERM=tmux-256color");
+        ASSERT_TRUE(tmux.start(command, 80, 25, env));
+        ASSERT_TRUE(tmux.waitForText("Tavin Zurerur Dictionary   1.0")) << tmux.text();
+        tmux.sendKeys({"Enter"});
+        ASSERT_TRUE(tmux.waitForText("Untitled")) << tmux.text();
+    }
+    // Alt-F2 with a name typed into the dialog.
+    void open(const std::string& name) {
+        tmux.sendKeys({"M-F2"});
+        ASSERT_TRUE(tmux.waitForText("Open file")) << tmux.text();
+        tmux.sendKeys({name}, true);
+        tmux.sendKeys({"Enter"});
+        ASSERT_TRUE(tmux.waitForText(tmux.dir() + "/" + name)) << tmux.text();
+    }
+    // The program's process: the child of the pane's shell.
+    std::string programPid() {
+        std::string out;
+        RunProgram({"pgrep", "-P", tmux.format("#{pane_pid}")}, &out);
+        return out.substr(0, out.find('\n'));
+    }
+    std::string file(const std::string& name) {
+        std::ifstream in(tmux.dir() + "/" + name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    TmuxSession tmux;
+};
+
+TEST_F(ZurerurAtTheEdges, ASaveOverTheFileSizeLimitIsAWriteErrorAndTheFileStays) {
+    std::string big;
+    for (int i = 0; big.size() < 50000; ++i) big += "line " + std::to_string(i) + " of a long text\r\n";
+    launch("ulimit -f 20;");
+    std::ofstream(tmux.dir() + "/big.rhy", std::ios::binary) << big;
+    open("big.rhy");
+    tmux.sendKeys({"new "}, true);
+    tmux.sendKeys({"F9"});
+    ASSERT_TRUE(tmux.waitForText("Error writing file")) << tmux.text();
+    EXPECT_EQ(file("big.rhy"), big) << "the former file is intact";
+    tmux.sendKeys({"Enter", "M-x"});
+    ASSERT_TRUE(tmux.waitForText("has been modified")) << tmux.text();
+    tmux.sendKeys({"n"});
+    EXPECT_TRUE(tmux.waitForText("ended with 0")) << "the program ran on: " << tmux.text();
+}
+
+TEST_F(ZurerurAtTheEdges, APrintCommandThatLingersDoesNotHoldTheProgram) {
+    launch("", {"RHYME_PRINTER=|sleep 20"});
+    tmux.sendKeys({"to print"}, true);
+    tmux.sendKeys({"M-f", "p"});
+    tmux.sendKeys({" and on"}, true);
+    EXPECT_TRUE(tmux.waitForText("to print and on", std::chrono::milliseconds(5000))) << tmux.text();
+    tmux.sendKeys({"M-x"});
+    ASSERT_TRUE(tmux.waitForText("Save untitled file?")) << tmux.text();
+    tmux.sendKeys({"n"});
+    EXPECT_TRUE(tmux.waitForText("ended with 0", std::chrono::milliseconds(8000)))
+        << "the job is waited for a short time only: " << tmux.text();
+}
+
+class ZurerurToldToEnd : public ZurerurAtTheEdges, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZurerurToldToEnd, KeepsEveryModifiedTextInAnEmergencyFile) {
+    const int signal = GetParam();
+    launch("");
+    std::ofstream(tmux.dir() + "/poem.rhy") << "old\n";
+    std::ofstream(tmux.dir() + "/poem.rhy.save") << "taken";
+    tmux.sendKeys({"untitled words"}, true);
+    open("poem.rhy");
+    tmux.sendKeys({"new "}, true);
+    ASSERT_TRUE(tmux.waitForText("new old")) << tmux.text();
+    const std::string pid = programPid();
+    ASSERT_FALSE(pid.empty());
+    ASSERT_EQ(RunProgram({"kill", "-" + std::to_string(signal), pid}, nullptr), 0);
+    ASSERT_TRUE(tmux.waitForText("ended with " + std::to_string(128 + signal))) << tmux.text();
+    EXPECT_EQ(tmux.format("#{alternate_on}#{mouse_any_flag}"), "00") << "the terminal is given back";
+    EXPECT_EQ(file("zurerur.save"), "untitled words");
+    EXPECT_EQ(file("poem.rhy.save.1"), "new old\n");
+    EXPECT_EQ(file("poem.rhy.save"), "taken");
+    EXPECT_EQ(file("poem.rhy"), "old\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((tmux.dir() + "/zurerur.save").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(file("errors"), "Zurerur: unsaved changes to " + tmux.dir() + "/poem.rhy written to " + tmux.dir() +
+                                  "/poem.rhy.save.1\nZurerur: unsaved changes to the untitled text written to " +
+                                  tmux.dir() + "/zurerur.save\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ZurerurToldToEnd, ::testing::Values(SIGHUP, SIGTERM),
+                         [](const auto& p) { return std::string(p.param == SIGHUP ? "HangUp" : "Terminate"); });
 
 }  // namespace
