@@ -2,7 +2,6 @@
 // drive to a directory and writes the launchers that start it from there.
 
 #include <pwd.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -13,6 +12,7 @@
 
 #include "console/terminal_console.h"
 #include "host/dos_drives.h"
+#include "host/process_signals.h"
 #include "installer.h"
 
 namespace {
@@ -34,10 +34,9 @@ std::string HomeDirectory() {
 
 int main(int, char** argv) {
   std::setlocale(LC_CTYPE, "");
-  // A write beyond the file-size limit then fails like one on a full disk,
-  // and the installation ends "not completed" with the terminal given back,
-  // instead of the signal ending the program in the middle of a copy.
-  signal(SIGXFSZ, SIG_IGN);
+  // The installation then ends "not completed" with the terminal given back
+  // when a copy meets the file-size limit, not in the middle of the copy.
+  host::TreatFileSizeLimitAsWriteError();
   host::DosDrives drives = host::DosDrives::FromEnvironment(std::getenv, ProgramDirectory(argv[0]), HomeDirectory());
   std::error_code error;
   drives.StartIn(std::filesystem::current_path(error).string());
