@@ -113,6 +113,15 @@ public:
     PtyProgram& operator=(const PtyProgram&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // Still running; otherwise how it ended.
+    bool running(std::string& how) {
+        int status = 0;
+        if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) == 0) return true;
+        how = WIFSIGNALED(status) ? std::string("killed by signal ") + std::to_string(WTERMSIG(status))
+                                  : "exited with status " + std::to_string(WEXITSTATUS(status));
+        pid_ = -1;
+        return false;
+    }
 
     // Sends bytes and reads what comes back until the program is quiet.
     Measure send(const std::string& bytes) {
@@ -203,6 +212,7 @@ void Opened(PtyProgram&) {}
 
 struct Result {
     Figures typing, scrolling;
+    std::string ended;  // how the program ended before its keys were done
 };
 
 Figures Over(int keys, const std::function<Measure()>& key) {
@@ -241,6 +251,7 @@ std::optional<Result> Run(const Editor& editor, const std::string& dir, const st
     });
     p.press(Key::Down, 40);  // the cursor at the bottom of the view
     r.scrolling = Over(keys, [&] { return p.press(Key::Down); });
+    p.running(r.ended);
     return r;
 }
 
@@ -314,6 +325,10 @@ int main(int argc, char** argv) {
         const std::optional<Result> r = Run(editor, dir, term, keys);
         if (!r) {
             std::printf("%-17s (cannot start)\n", editor.name.c_str());
+            continue;
+        }
+        if (!r->ended.empty()) {
+            std::printf("%-17s (%s)\n", editor.name.c_str(), r->ended.c_str());
             continue;
         }
         std::printf("%-17s %12.1f %11.3f %12.1f %11.3f\n", editor.name.c_str(),
