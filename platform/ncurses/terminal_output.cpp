@@ -8,9 +8,18 @@
 
 namespace {
 
+// Without its padding ("$<5>"): delays that terminals of old needed after
+// a sequence at their baud rate, which tputs would send as filler bytes.
 std::string StringCap(const char* name) {
-    const char* s = tigetstr(name);
-    return (s == nullptr || s == reinterpret_cast<char*>(-1)) ? std::string() : std::string(s);
+    const char* found = tigetstr(name);
+    if (found == nullptr || found == reinterpret_cast<char*>(-1)) return {};
+    std::string s = found;
+    for (std::size_t at; (at = s.find("$<")) != std::string::npos;) {
+        const std::size_t end = s.find('>', at);
+        if (end == std::string::npos) break;
+        s.erase(at, end - at + 1);
+    }
+    return s;
 }
 
 std::string Param(const std::string& cap, int a) {
@@ -121,6 +130,7 @@ void TerminalOutput::reset(TerminalSize size) {
     penKnown_ = false;
     forgetCursor();
     regionTop_ = regionBottom_ = -1;
+    leftOut_ = false;
 }
 
 std::string TerminalOutput::take() {
@@ -219,7 +229,11 @@ void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells) {
         const CellText text = cell.ch == Cell::kWideTail ? CellText{} : TextOf(cell, wideHead);
         const bool lastCell = cx + text.cells >= size_.width && y == size_.height - 1;
         const bool wouldScroll = lastCell && caps_.autoMargins && !caps_.eatNewlineGlitch;
-        if (wouldScroll && (caps_.rmam.empty() || caps_.smam.empty())) break;
+        if (wouldScroll && (caps_.rmam.empty() || caps_.smam.empty())) {
+            lastCellLeftOut_ = cell;  // written where a scroll moves it
+            leftOut_ = true;
+            break;
+        }
         moveCursor(cx, y);
         usePen(styles_[cell.attr]);
         if (wouldScroll) out_ += caps_.rmam;
@@ -272,6 +286,7 @@ void TerminalOutput::scroll(const TerminalRect& r, int lines) {
             repeat(caps_.ri, caps_.rin, n);
         }
         if (!fullWidth) out_ += caps_.mgc;
+        writeLeftOutCell(r, lines);
         return;
     }
     // Lines deleted on one side of the rows and inserted on the other.
@@ -284,6 +299,17 @@ void TerminalOutput::scroll(const TerminalRect& r, int lines) {
     moveCursor(0, made);
     repeat(caps_.il1, caps_.il, n);
     forgetCursor();
+    writeLeftOutCell(r, lines);
+}
+
+// The last cell of the screen that could not be written, once a scroll
+// has moved its place up to where it can be.
+void TerminalOutput::writeLeftOutCell(const TerminalRect& r, int lines) {
+    if (!leftOut_ || r.right != size_.width || r.bottom != size_.height) return;
+    leftOut_ = false;
+    if (lines > 0) return;  // it went off the screen
+    const Cell cell = lastCellLeftOut_;
+    writeCells(size_.width - 1, size_.height - 1 + lines, std::span<const Cell>(&cell, 1));
 }
 
 void TerminalOutput::leave() {

@@ -70,6 +70,7 @@ private:
     std::size_t eraseBlanks(int x, int y, std::span<const Cell> cells, std::size_t i);
     bool scrollsRegions() const;
     void setRegion(int top, int bottom);
+    void writeLeftOutCell(const TerminalRect& scrolled, int lines);
     void repeat(const std::string& one, const std::string& parametrised, int n);
     void forgetCursor() { cursorX_ = cursorY_ = -1; }
 
@@ -82,4 +83,7 @@ private:
     Pen pen_;
     int cursorX_ = -1, cursorY_ = -1;   // -1: not known
     int regionTop_ = -1, regionBottom_ = -1;  // -1: not known
+    // The screen's last cell, when writing it would have scrolled the screen.
+    bool leftOut_ = false;
+    Cell lastCellLeftOut_;
 };
