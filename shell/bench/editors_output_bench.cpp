@@ -10,15 +10,9 @@
 // --term sets TERM (default xterm-256color), --keys how many keys each
 // pattern measures (default 30), --show prints the bytes of the last key of
 // each pattern.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,14 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "pty_program.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// A key goes on being answered until the program has been silent this long.
-constexpr int kQuietMs = 80;
-
 // The text: 300 lines of verse-like words, none wider than any of the
 // programs' views, so that none of them wraps or cuts a line.
 std::string Verse() {
@@ -59,134 +50,12 @@ std::string Verse() {
     return text;
 }
 
-// Keys as an xterm sends them; the arrows depend on whether the program
-// asked for the keypad's application mode.
-enum class Key { Down, Up, Home, Right };
-
-struct Measure {
-    std::size_t bytes = 0;
-    double ms = 0;
-    std::string last;  // the bytes of the last key
-};
-
 // Over a run of keys: bytes per key, and the median time to the last byte
 // (the machine's other work makes single keys slow now and then).
 struct Figures {
     double bytes = 0;
     double ms = 0;
-    std::string last;
-};
-
-class PtyProgram {
-public:
-    PtyProgram(const std::vector<std::string>& argv, const std::string& dir, const std::string& term) {
-        winsize size{25, 80, 0, 0};
-        pid_ = forkpty(&master_, nullptr, nullptr, &size);
-        if (pid_ == 0) {
-            setenv("TERM", term.c_str(), 1);
-            setenv("LC_ALL", "C.UTF-8", 1);
-            setenv("HOME", dir.c_str(), 1);
-            unsetenv("ZURERUR_ESC_DELAY");
-            unsetenv("ESCDELAY");
-            if (chdir(dir.c_str()) != 0) _exit(127);
-            std::vector<char*> args;
-            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            execvp(args[0], args.data());
-            _exit(127);
-        }
-    }
-    ~PtyProgram() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            for (int i = 0; i < 100 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i) {
-                drain(10);
-            }
-            if (waitpid(pid_, nullptr, WNOHANG) == 0) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, nullptr, 0);
-            }
-        }
-        if (master_ >= 0) close(master_);
-    }
-    PtyProgram(const PtyProgram&) = delete;
-    PtyProgram& operator=(const PtyProgram&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    // Still running; otherwise how it ended.
-    bool running(std::string& how) {
-        int status = 0;
-        if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) == 0) return true;
-        how = WIFSIGNALED(status) ? std::string("killed by signal ") + std::to_string(WTERMSIG(status))
-                                  : "exited with status " + std::to_string(WEXITSTATUS(status));
-        pid_ = -1;
-        return false;
-    }
-
-    // Sends bytes and reads what comes back until the program is quiet.
-    Measure send(const std::string& bytes) {
-        const Clock::time_point start = Clock::now();
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        Measure m;
-        Clock::time_point lastByte = start;
-        for (;;) {
-            std::string got = drain(kQuietMs);
-            if (got.empty()) break;
-            lastByte = Clock::now();
-            m.bytes += got.size();
-            m.last += got;
-        }
-        m.ms = std::chrono::duration<double, std::milli>(lastByte - start).count();
-        return m;
-    }
-    Measure press(Key key) { return send(sequence(key)); }
-    void press(Key key, int times) {
-        std::string all;
-        for (int i = 0; i < times; ++i) all += sequence(key);
-        send(all);
-    }
-    // Until the program has drawn its first screen.
-    void settle() {
-        for (int i = 0; i < 50 && seen_.empty(); ++i) drain(100);
-        send("");
-    }
-
-private:
-    std::string sequence(Key key) const {
-        const char* csi = applicationKeys_ ? "\x1bO" : "\x1b[";
-        switch (key) {
-            case Key::Down: return std::string(csi) + "B";
-            case Key::Up: return std::string(csi) + "A";
-            case Key::Right: return std::string(csi) + "C";
-            case Key::Home: return std::string(csi) + "H";
-        }
-        return {};
-    }
-
-    // What came within ms of waiting (empty when nothing did).
-    std::string drain(int ms) {
-        pollfd fd{master_, POLLIN, 0};
-        if (poll(&fd, 1, ms) <= 0) return {};
-        char buffer[65536];
-        const ssize_t n = read(master_, buffer, sizeof buffer);
-        if (n <= 0) return {};
-        std::string got(buffer, static_cast<std::size_t>(n));
-        seen_ += got;
-        if (seen_.size() > 16) seen_.erase(0, seen_.size() - 16);
-        const std::size_t on = got.rfind("\x1b[?1h"), off = got.rfind("\x1b[?1l");
-        if (on != std::string::npos && (off == std::string::npos || on > off)) applicationKeys_ = true;
-        if (off != std::string::npos && (on == std::string::npos || off > on)) applicationKeys_ = false;
-        return got;
-    }
-
-    pid_t pid_ = -1;
-    int master_ = -1;
-    bool applicationKeys_ = false;
-    std::string seen_;
+    std::string last;  // the bytes of the last key
 };
 
 struct Editor {
@@ -215,14 +84,14 @@ struct Result {
     std::string ended;  // how the program ended before its keys were done
 };
 
-Figures Over(int keys, const std::function<Measure()>& key) {
+Figures Over(int keys, const std::function<PtyReply()>& key) {
     Figures f;
     std::vector<double> times;
     for (int i = 0; i < keys; ++i) {
-        Measure m = key();
-        f.bytes += static_cast<double>(m.bytes);
-        times.push_back(m.ms);
-        f.last = std::move(m.last);
+        PtyReply reply = key();
+        f.bytes += static_cast<double>(reply.bytes.size());
+        times.push_back(reply.ms);
+        f.last = std::move(reply.bytes);
     }
     f.bytes /= keys;
     std::sort(times.begin(), times.end());
@@ -236,21 +105,26 @@ std::optional<Result> Run(const Editor& editor, const std::string& dir, const st
     p.settle();
     editor.open(p);
     if (!editor.before.empty()) p.send(editor.before);
+    const auto times = [&](char key, int n) {
+        std::string input;
+        for (int i = 0; i < n; ++i) input += p.key(key);
+        return input;
+    };
     // A line in the middle of the text and of the view, a few words in.
-    p.press(Key::Down, 150);
-    p.press(Key::Up, 6);
-    p.press(Key::Home);
-    p.press(Key::Right, 12);
+    p.send(times('B', 150));
+    p.send(times('A', 6));
+    p.send(p.key('H'));
+    p.send(times('C', 12));
     Result r;
     // Each character is taken away again, unmeasured, so that every key
     // types into the same line.
     r.typing = Over(keys, [&] {
-        Measure m = p.send("x");
+        PtyReply reply = p.send("x");
         p.send("\x7f");
-        return m;
+        return reply;
     });
-    p.press(Key::Down, 40);  // the cursor at the bottom of the view
-    r.scrolling = Over(keys, [&] { return p.press(Key::Down); });
+    p.send(times('B', 40));  // the cursor at the bottom of the view
+    r.scrolling = Over(keys, [&] { return p.send(p.key('B')); });
     p.running(r.ended);
     return r;
 }

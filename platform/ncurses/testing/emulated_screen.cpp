@@ -44,9 +44,9 @@ ScreenCell EmulatedScreen::cell(int x, int y) const {
     return out;
 }
 
-std::string EmulatedScreen::rowText(int y) const {
+std::string EmulatedScreen::text(int x, int y, int width) const {
     std::string text;
-    for (int x = 0; x < width_; ++x) text += cell(x, y).text;
+    for (int i = x; i < x + width && i < width_; ++i) text += cell(i, y).text;
     return text;
 }
 

@@ -20,7 +20,8 @@ public:
     void write(std::string_view bytes);
 
     ScreenCell cell(int x, int y) const;
-    std::string rowText(int y) const;  // UTF-8, wide characters once
+    std::string text(int x, int y, int width) const;  // UTF-8, wide characters once
+    std::string rowText(int y) const { return text(0, y, width_); }
     int cursorX() const;
     int cursorY() const;
 
