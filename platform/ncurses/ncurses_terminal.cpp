@@ -228,9 +228,9 @@ void NcursesTerminal::updateRestoreSequence() {
 }
 
 void NcursesTerminal::giveBack() {
-    // Curses did not see what was drawn: it learns where the cursor is.
     output_.leave();
     writeRaw(output_.take());
+    // Curses did not see what was drawn: it learns where the cursor is.
     mvcur(-1, -1, size_.height - 1, 0);
     std::string bytes = mouse_ ? kModesOff : kModesOffNoMouse;
     if (xtermModes_) bytes += kXtermOff;

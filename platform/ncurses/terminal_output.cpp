@@ -292,7 +292,7 @@ void TerminalOutput::scroll(const TerminalRect& r, int lines) {
     // Lines deleted on one side of the rows and inserted on the other.
     const int gone = lines < 0 ? r.top : r.bottom - n;
     const int made = lines < 0 ? r.bottom - n : r.top;
-    // Some terminals put the cursor in the first column.
+    // Where the cursor stands after that differs from terminal to terminal.
     moveCursor(0, gone);
     repeat(caps_.dl1, caps_.dl, n);
     forgetCursor();
