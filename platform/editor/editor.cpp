@@ -69,8 +69,15 @@ bool TEditor::replaceText(std::size_t pos, std::size_t count, std::string_view t
         EditorDialog(edOutOfMemory, nullptr);
         return false;
     }
+    const std::size_t line = lines_.lineOf(pos);
+    const std::size_t linesBefore = lines_.count();
     lines_.update(buffer_, pos, count, text.size());
     ++edits_;
+    if (lines_.count() != linesBefore) {
+        shiftedAfter_ = line;
+        shiftedBy_ = static_cast<int>(lines_.count()) - static_cast<int>(linesBefore);
+        ++shiftingEdits_;
+    }
     if (recording) undo_.record(TextEdit{pos, std::move(removed), text.size()}, kind, cursor_, anchor_);
     auto follow = [&](std::size_t& p) {
         if (p >= pos + count)

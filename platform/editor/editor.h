@@ -183,6 +183,7 @@ private:
     void selectWordAt(std::size_t pos);
     std::size_t posAtMouse(TPoint local) const;
     void drawLine(Canvas& canvas, int row, std::size_t line);
+    void tellWhatMoved(Canvas& canvas);
 
     // Input.
     Action actionForKey(const KeyEventData& key);
@@ -212,4 +213,13 @@ private:
     bool undoing_ = false;
     bool overwrite_ = false;
     uint8_t prefixKey_ = 0;  // Ctrl-K or Ctrl-Q waiting for its second key
+
+    // What the last frame showed, and the lines an edit has moved since:
+    // those after shiftedAfter_ by shiftedBy_ (none when more than one
+    // edit moved lines), so that the screen can scroll what only moved.
+    TPoint drawnDelta_;
+    TPoint drawnSize_;
+    std::size_t shiftedAfter_ = 0;
+    int shiftedBy_ = 0;
+    int shiftingEdits_ = 0;
 };

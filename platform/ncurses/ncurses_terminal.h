@@ -1,7 +1,9 @@
-// The real terminal, through ncursesw. Output goes through curses (cells
-// with colours and Unicode characters, the cursor); input is read from the
-// terminal directly and decoded by InputDecoder, with the key sequences of
-// the terminal's terminfo entry added to the built-in ones.
+// The real terminal, through ncursesw. Curses sets the terminal up and
+// gives it back; output (cells with colours and Unicode characters, the
+// cursor, scrolling) is made by TerminalOutput from the terminfo entry that
+// curses loaded; input is read from the terminal directly and decoded by
+// InputDecoder, with the key sequences of the terminal's terminfo entry
+// added to the built-in ones.
 //
 // While the program runs, the terminal is in raw mode (Ctrl-C, Ctrl-S,
 // Ctrl-Q and Ctrl-Z arrive as keys), with mouse reporting (buttons, drag,
@@ -26,6 +28,7 @@
 #include "color_mapping.h"
 #include "input_decoder.h"
 #include "terminal.h"
+#include "terminal_output.h"
 
 struct screen;
 
@@ -39,12 +42,14 @@ public:
     NcursesTerminal(const NcursesTerminal&) = delete;
     NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
-    ColorDepth colorDepth() const { return depth_; }
+    ColorDepth colorDepth() const { return output_.colorDepth(); }
 
     TerminalSize size() const override { return size_; }
     void writeCells(int x, int y, std::span<const Cell> cells) override;
     void setCursor(int x, int y, bool visible, bool block) override;
     void flush() override;
+    ScrollAbility scrollAbility() const override { return output_.scrollAbility(); }
+    void scroll(const TerminalRect& rect, int lines) override;
     bool needsFullRedraw() override;
     bool readEvent(InputEvent& event, int timeoutMs) override;
     uint64_t nowMs() override;
@@ -80,9 +85,7 @@ private:
     bool taken_ = false;  // set up completely: there is something to give back
     termios normal_{};
 
-    ColorDepth depth_ = ColorDepth::Mono;
-    unsigned int styleAttrs_[256] = {};
-    short stylePairs_[256] = {};
+    TerminalOutput output_;
     bool xtermModes_ = false;
     bool mouse_ = false;
     std::string cursorShape_;  // Ss, when the terminal can set the cursor's shape
