@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything, makes the rhyme data and starts Zurerur on it.
+# Builds the program and the rhyme data, and starts Zurerur on them (test.sh
+# builds the tests and benchmarks).
 # Safe to run again: it only installs what is missing and rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -7,5 +8,5 @@ source scripts/deps.sh
 zurerur_require_packages
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(zurerur_jobs)"
+cmake --build build -j "$(zurerur_jobs)" --target Zurerur rhyme-data
 exec build/shell/Zurerur build/data "$@"

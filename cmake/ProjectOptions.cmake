@@ -18,6 +18,11 @@ if(ZURERUR_FUZZ)
   # the target's own sources.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Assertions stay on whatever the build type: a broken invariant must stop
+  # the fuzzer where it breaks.
+  foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
+    string(REGEX REPLACE "(^| )-DNDEBUG( |$)" " " CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+  endforeach()
 endif()
 
 if(ZURERUR_SANITIZE)
@@ -25,14 +30,17 @@ if(ZURERUR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# zurerur_test(NAME <name> SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable whose cases CTest runs one by one.
+# zurerur_test(NAME <name> SOURCES <files...> LIBS <targets...> [PROPERTIES <name> <value>...])
+# A GoogleTest executable whose cases CTest runs one by one, each with the
+# given test properties.
 function(zurerur_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES LABELS "${T_LABELS}")
+  if(T_LABELS)
+    list(APPEND T_PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ${T_PROPERTIES})
 endfunction()
 
 # zurerur_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>)
@@ -54,7 +62,7 @@ set_property(GLOBAL PROPERTY ZURERUR_FUZZERS "")
 function(zurerur_fuzz_target)
   cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
   if(ZURERUR_FUZZ)
-    add_executable(${F_NAME} ${F_SOURCES})
+    add_executable(${F_NAME} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_assertions_on.cpp)
     target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
@@ -64,5 +72,8 @@ function(zurerur_fuzz_target)
     add_executable(${F_NAME}_replay ${F_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
     target_link_libraries(${F_NAME}_replay PRIVATE ${F_LIBS})
     add_test(NAME ${F_NAME}_replay COMMAND ${F_NAME}_replay ${F_CORPUS})
+    # A replay that finds no input fails rather than pass untested.
+    add_test(NAME ${F_NAME}_replay_without_inputs COMMAND ${F_NAME}_replay ${CMAKE_CURRENT_BINARY_DIR}/no-inputs)
+    set_tests_properties(${F_NAME}_replay_without_inputs PROPERTIES WILL_FAIL TRUE)
   endif()
 endfunction()

@@ -24,5 +24,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("replayed %d inputs\n", replayed);
-    return 0;
+    // Nothing replayed means a corpus folder that is missing or empty: the
+    // test would pass without testing anything.
+    return replayed > 0 ? 0 : 1;
 }

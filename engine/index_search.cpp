@@ -104,10 +104,12 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
         lookup.Failed = true;
     };
 
+    // Every record up to the first key above the search key decides the
+    // choice; one of them that could not be read leaves it unknown.
     const uint64_t searchKey = KeyValue(lookup.Key);
     int section = 0;
     for (int s = 1; s < kSectionCount; ++s) {
-        if (!SectionRead[s]) continue;
+        if (!SectionRead[s]) return fail();
         if (SectionKeyValues[s] > searchKey) break;
         section = s;
     }

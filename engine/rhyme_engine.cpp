@@ -20,15 +20,16 @@ void RhymeEngine::SetDataDir(std::string& dir) {
     DataDir_ = dir;
 }
 
-bool RhymeEngine::LoadSectionTable() {
+bool RhymeEngine::LoadSectionTable(std::FILE* messages) {
     DataFile file;
     if (!OpenDataFile(file, kAlphaTabFile, kSectionRecBytes)) {
-        std::fputs("Error opening AlphaTab.\n", stdout);
-        std::fflush(stdout);
+        std::fputs("Error opening AlphaTab.\n", messages);
+        std::fflush(messages);
         return false;
     }
     // Record s describes sub-section 1 of section s. A record that cannot be
-    // read (a short or failing file) is marked so that no lookup chooses it.
+    // read (a short or failing file) is marked, so that a lookup that needs it
+    // fails as on any other data failure.
     std::array<uint8_t, kSectionCount * kSectionRecBytes> bytes;
     const long read = file.ReadRecords(bytes.data(), kSectionCount);
     for (int s = 0; s < kSectionCount; ++s) {

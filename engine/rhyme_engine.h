@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,10 @@ public:
 
     // Loads the section table from AlphaTab.dat and resets the list reader.
     // When the file cannot be opened it writes "Error opening AlphaTab." and a
-    // line end to standard output and returns false: the caller ends the
-    // program. Records that cannot be read are never chosen by a lookup.
-    bool LoadSectionTable();
+    // line end to `messages` (standard output unless the caller's messages go
+    // elsewhere) and returns false: the caller ends the program. A lookup whose section choice needs a record that could not
+    // be read fails with status 3.
+    bool LoadSectionTable(std::FILE* messages = stdout);
 
     // Looks up the word the user typed. Status 0: the list reader stands at
     // the start of the word's rhyme list. Status 1 or 3: the previous list and

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "installed_files.h"
+
 namespace install {
 namespace {
 
@@ -58,17 +60,6 @@ ssize_t ReadBlock(int fd, char* buffer, std::size_t size) {
   return got;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t written = write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 }  // namespace
 
 FileCopier::FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath)
@@ -114,11 +105,16 @@ void FileCopier::CopyOneFile(const std::string& name) {
     }
   }
   // The mode may not be settable (some file systems); the copy is still good.
-  fchmod(copy.Get(), (source_info.st_mode & 0777) | S_IRUSR | S_IWUSR);
+  fchmod(copy.Get(), InstalledMode(source_info.st_mode));
   if (!copy.Close()) whole = false;
   source.Close();
   console_.NewLine();
-  if (!whole) copy_ok_ = false;
+  if (!whole) {
+    // Only a whole copy may stand under the name: a program or data file
+    // cut short would fail later, far from the cause.
+    unlink(copy_path->c_str());
+    copy_ok_ = false;
+  }
 }
 
 void CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath, bool& GoOn) {

@@ -24,11 +24,12 @@ inline constexpr std::size_t kCopyBufferSize = 2048;
 // The first file that cannot be copied whole stops the copying: a source
 // that cannot be opened as a file (no progress line), a copy that cannot be
 // created (a progress line without dots), or a read error or short write
-// (disk full), which leaves the copy as far as it got. A copy keeps the
-// source's permission bits, with read and write for its owner added so that a
-// later installation can replace it. A source that is itself the copy (same
-// device and inode, as when the destination is the source directory) is left
-// alone: it gets its progress line and no dots.
+// (disk full, the file-size limit), after which the unfinished copy is
+// removed. A copy gets the source's permission bits less the umask, with read
+// and write for its owner kept so that a later installation can replace it.
+// A source that is itself the copy (same device and inode, as when the
+// destination is the source directory) is left alone: it gets its progress
+// line and no dots.
 class FileCopier {
  public:
   FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath);

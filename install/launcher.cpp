@@ -1,36 +1,8 @@
 #include "launcher.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "installed_files.h"
 
 namespace install {
-namespace {
-
-// Creates or replaces `path` with `text`; true when all of it was written and
-// the file closed without error. An executable file gets every execute bit
-// the user's umask allows, also when it existed before without them.
-bool WriteWholeFile(const std::string& path, std::string_view text, bool executable) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, executable ? 0777 : 0666);
-  if (fd < 0) return false;
-  bool ok = true;
-  while (ok && !text.empty()) {
-    ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    ok = written > 0;
-    if (ok) text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  if (ok && executable) {
-    mode_t mask = umask(0);
-    umask(mask);
-    ok = fchmod(fd, 0777 & ~mask) == 0;
-  }
-  return close(fd) == 0 && ok;
-}
-
-}  // namespace
 
 std::string RhymeBatText(std::string_view DestPath) {
   std::string text = "Echo Off\r\n";
@@ -62,12 +34,13 @@ std::string ShellLauncherText(std::string_view program, std::string_view data_di
 void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
   if (!DestPath.empty() && DestPath.back() == '\\') DestPath.pop_back();
   auto batch = drives.HostPath("Rhyme.bat");
-  bool batch_written = batch && WriteWholeFile(*batch, RhymeBatText(DestPath), false);
+  bool batch_written = batch && ReplaceWithText(*batch, RhymeBatText(DestPath), InstalledMode(0666));
 
   std::string here = drives.CurrentHostDirectory();
   auto program = drives.HostPath("Zurerur.exe");
   std::string script = here + (here.ends_with('/') ? "" : "/") + kShellLauncherName;
-  bool script_written = !here.empty() && program && WriteWholeFile(script, ShellLauncherText(*program, here), true);
+  bool script_written =
+      !here.empty() && program && ReplaceWithText(script, ShellLauncherText(*program, here), InstalledMode(0777));
 
   if (!batch_written || !script_written) GoOn = false;
 }

@@ -22,8 +22,10 @@ std::string ShellLauncherText(std::string_view program, std::string_view data_di
 inline constexpr const char* kShellLauncherName = "rhyme";
 
 // Drops one trailing backslash from DestPath, then writes Rhyme.bat and,
-// beside it, the shell launcher into the current directory. Clears GoOn when
-// either could not be written whole.
+// beside it, the shell launcher into the current directory, each whole or
+// not at all (a launcher found there before then stays as it was). Their
+// modes are 0666 and 0777 less the umask. Clears GoOn when either could not
+// be written.
 void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& GoOn);
 
 }  // namespace install

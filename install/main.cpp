@@ -12,6 +12,7 @@
 
 #include "console/terminal_console.h"
 #include "host/dos_drives.h"
+#include "host/process_signals.h"
 #include "installer.h"
 
 namespace {
@@ -33,6 +34,9 @@ std::string HomeDirectory() {
 
 int main(int, char** argv) {
   std::setlocale(LC_CTYPE, "");
+  // The installation then ends "not completed" with the terminal given back
+  // when a copy meets the file-size limit, not in the middle of the copy.
+  host::TreatFileSizeLimitAsWriteError();
   host::DosDrives drives = host::DosDrives::FromEnvironment(std::getenv, ProgramDirectory(argv[0]), HomeDirectory());
   std::error_code error;
   drives.StartIn(std::filesystem::current_path(error).string());

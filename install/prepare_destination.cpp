@@ -5,12 +5,17 @@
 namespace install {
 namespace {
 
-// Whether the level split takes the entry as typed. It would not for a
-// drive-relative entry ("C:Rhyme", no level: the root of the drive), for a
-// space or a character outside 33-126 (dropped from the level's name), or for
-// a sixth level (merged into the fifth). Such entries are refused: the files
-// would land elsewhere than the user and the launcher line expect.
-bool SplitsLiterally(std::string_view path) {
+// Whether the entry names its directory plainly: a colon only right after
+// the drive letter, and levels the split takes as typed. A colon elsewhere
+// would make a level name a drive ("C:\a:b" would enter A:\b, "C:\a:" the
+// current directory of A). The split would not take as typed a
+// drive-relative entry ("C:Rhyme", no level: the root of the drive), a space
+// or a character outside 33-126 (dropped from the level's name), or a sixth
+// level (merged into the fifth). Such entries are refused: the files would
+// land elsewhere than the user and the launcher line expect.
+bool IsPlainPath(std::string_view path, const std::u32string& typed) {
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    if (typed[i] == U':' && i != 1) return false;
   if (path.size() >= 3 && path[1] == ':' && path[2] != '\\') return false;
   int backslashes = 0;
   for (std::size_t i = 2; i < path.size(); ++i) {
@@ -34,7 +39,7 @@ void Complain(console::Console& console, const std::string& message) {
 
 void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
   std::u32string typed = console::DecodeUtf8(DestPath);
-  if (typed.size() < 3 || !SplitsLiterally(DestPath)) {
+  if (typed.size() < 3 || !IsPlainPath(DestPath, typed)) {
     Complain(console, "  Error: bad path name entered.  Press Enter: ");
     GoOn = false;
     return;

@@ -13,7 +13,8 @@ namespace install {
 // backslash from a DestPath longer than three characters. Clears GoOn on
 // failure; only a bad path and a bad drive letter are told (in the current
 // window, with a wait for Enter). A path is bad when it is shorter than three
-// characters or when the level split would not take it as typed.
+// characters, holds a colon anywhere but right after the drive letter, or
+// when the level split would not take it as typed.
 void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn);
 
 }  // namespace install

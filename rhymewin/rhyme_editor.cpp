@@ -3,16 +3,20 @@
 #include "print_job.h"
 #include "program_commands.h"
 #include "rhyme_dialogs.h"
+#include "take_rhyme.h"
 
 TEditor* RhymeEditor = nullptr;
 RhymeEngine* TRhymeEditor::engine = nullptr;
 host::Printer* TRhymeEditor::printer = nullptr;
+uint64_t TRhymeEditor::clock_ = 0;
 
 namespace {
 
 // Words are copied into a buffer of this many characters before they are
 // inserted (the engine's words have at most 19).
 constexpr std::size_t kWordBuffer = 80;
+
+bool IsAltEnter(const KeyEventData& key) { return key.keyCode == kbEnter && (key.modifiers & kbAltShift); }
 
 }  // namespace
 
@@ -22,23 +26,42 @@ TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TI
 
 void TRhymeEditor::handleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmRhymeLookup) {
-        RhymeLookup();
+        // The request may carry the word to offer in the Rhyme Box.
+        const auto* offered = static_cast<const std::string*>(event.message.infoPtr);
+        RhymeLookup(offered ? *offered : RhymeWord);
         clearEvent(event);
         return;
     }
+    if (event.what == evKeyDown && IsRhyme() && IsAltEnter(event.keyDown)) {
+        TakeRhyme(*this);
+        clearEvent(event);
+        return;
+    }
+    const uint64_t editsBefore = edits();
     TFileEditor::handleEvent(event);
+    if (edits() != editsBefore && !IsRhyme() && !IsClipboard()) NoteWriting();
     if (event.what == evCommand && event.message.command == cmPrint) {
         Print();
         clearEvent(event);
     }
 }
 
-void TRhymeEditor::RhymeLookup() {
+void TRhymeEditor::setState(uint16_t flags, bool enable) {
+    TFileEditor::setState(flags, enable);
+    if ((flags & sfActive) && enable) activeAt_ = ++clock_;
+}
+
+bool TRhymeEditor::WrittenAfter(const TRhymeEditor& other) const {
+    if (writtenAt_ != other.writtenAt_) return writtenAt_ > other.writtenAt_;
+    return activeAt_ > other.activeAt_;
+}
+
+void TRhymeEditor::RhymeLookup(const std::string& offered) {
     // The previous list goes first, so it is gone even when the user then
     // cancels.
     setSelect(0, textSize(), false);
     deleteSelect();
-    std::string word = RhymeWord;
+    std::string word = offered;
     if (RhymeBox(word)) {
         RhymeWord = word;
         for (;;) {

@@ -5,10 +5,12 @@
 zurerur_packages=(
   cmake g++ clang libclang-rt-14-dev make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libncurses-dev
+  libncurses-dev libvterm-dev
+  nlohmann-json3-dev
   scowl
   nodejs npm
   tmux
+  man-db groff-base dpkg-dev file lintian
 )
 
 zurerur_missing_packages() {

@@ -1,15 +1,21 @@
 // Zurerur: the rhyming dictionary in a full-screen editor.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "host/printer.h"
+#include "host/process_signals.h"
 #include "ncurses_terminal.h"
 #include "rhyme_app.h"
 #include "rhyme_engine.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// Runs the program; the signal that ended it early (SIGHUP, SIGTERM) in
+// endSignal, 0 when none did.
+int Run(int argc, char** argv, int& endSignal) {
     std::string error;
     std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::Open(error);
     if (!terminal) {
@@ -23,5 +29,21 @@ int main(int argc, char** argv) {
     TRhymeApp app(*terminal, engine, *printer, args);
     if (!app.started()) return 1;
     app.run();
+    endSignal = terminal->endSignal();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::TreatFileSizeLimitAsWriteError();
+    int endSignal = 0;
+    const int status = Run(argc, argv, endSignal);
+    if (endSignal != 0) {
+        // Everything is put away: end as the signal would have, so that
+        // whoever started us sees why.
+        std::signal(endSignal, SIG_DFL);
+        std::raise(endSignal);
+    }
+    return status;
 }

@@ -62,5 +62,8 @@ std::unique_ptr<TView> TRhymeApp::initStatusLine(const TRect& bounds) {
         {" ~F7~ Next window ", kbF7, cmNext},
         {" ~F10~ Menu", kbF10, cmMenu},
         {"", kbCtrlF5, cmResize},
+        // Shift-F4, and F3 for terminals that send nothing for Shift-F4.
+        {"", kbShiftF4, cmRhymeWordAtCursor},
+        {"", kbF3, cmRhymeWordAtCursor},
     }}});
 }

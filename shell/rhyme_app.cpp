@@ -11,6 +11,7 @@
 #include "message_box.h"
 #include "program_commands.h"
 #include "rhyme_edit_window.h"
+#include "rhyme_requests.h"
 #include "stdout_capture.h"
 #include "title_screen.h"
 
@@ -107,14 +108,8 @@ void TRhymeApp::handleEvent(TEvent& event) {
     switch (event.message.command) {
         case cmShowClip: BringForward(ClipWindow); break;
         case cmShowRhyme: BringForward(RhymeWindow); break;
-        case cmRhymeWord:
-            // Without a Rhyme window the request goes nowhere: any other
-            // editor would answer it by deleting its own text.
-            if (RhymeWindow) {
-                BringForward(RhymeWindow);
-                message(deskTop, evBroadcast, cmRhymeLookup, nullptr);
-            }
-            break;
+        case cmRhymeWord: RequestRhymes(nullptr); break;
+        case cmRhymeWordAtCursor: RequestRhymesOfWordAtCursor(); break;
         case 111:
         case 112:
         case 113: break;

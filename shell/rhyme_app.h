@@ -30,6 +30,9 @@ public:
     std::unique_ptr<TView> initMenuBar(const TRect& bounds) override;
     std::unique_ptr<TView> initStatusLine(const TRect& bounds) override;
     void outOfMemory() override;
+    // The terminal went away or the program was told to end: every
+    // modified text goes to an emergency file, listed on standard error.
+    void forcedEnd() override;
 
 private:
     void ReadDataDir(const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "basic_data.h"
 #include "engine_fixture.h"
@@ -187,18 +188,33 @@ TEST(DataFiles, AreFoundUnderTheirNamesInAnyCase) {
     EXPECT_EQ(status, kLookupOk);
 }
 
-TEST(DataFiles, PreferTheNameAsSpelled) {
-    ScratchDir dir;
-    Write(BasicData(), dir);
-    fs::copy_file(dir / "RhymFl.dat", dir / "RHYMFL.DAT");
-    Truncate(dir / "RhymFl.dat", 0);
-    RhymeEngine engine;
-    Start(engine, dir);
-    LookupStatus status = -1;
-    engine.FindRhymeList("date", status);
-    std::string word;
-    engine.NextRhymeWord(word, status);
-    EXPECT_EQ(status, kLookupDataFailure);
+// Of the names that differ only in case, the name as spelled is read, else
+// the smallest (byte by byte), wherever the directory lists them. The good
+// RhymFl.dat is put under one name, an empty file under the other.
+TEST(DataFiles, TheNameAsSpelledIsReadElseTheSmallestInAnyCase) {
+    struct Case {
+        const char* good;
+        const char* empty;
+        LookupStatus status;  // of reading the list
+    };
+    const Case cases[] = {
+        {"RHYMFL.DAT", "RhymFl.dat", kLookupDataFailure},
+        {"RHYMFL.DAT", "rhymfl.dat", kLookupOk},
+        {"rhymfl.dat", "RHYMFL.DAT", kLookupDataFailure},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        Write(BasicData(), dir);
+        fs::rename(dir / "RhymFl.dat", dir / c.good);
+        { std::ofstream(dir / c.empty); }
+        RhymeEngine engine;
+        Start(engine, dir);
+        LookupStatus status = -1;
+        engine.FindRhymeList("date", status);
+        std::string word;
+        engine.NextRhymeWord(word, status);
+        EXPECT_EQ(status, c.status) << c.good << " beside an empty " << c.empty;
+    }
 }
 
 TEST(DataFiles, EmptyDataDirMeansTheCurrentDirectory) {

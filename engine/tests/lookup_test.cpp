@@ -47,6 +47,7 @@ TEST_F(LookupTest, TypedTextFindsTheListOfItsFirstWord) {
         {"ZOO", kLookupOk, kZList},
         {"zoos", kLookupOk, kZList},       // plural retry
         {"dates", kLookupOk, kDateList},   // plural retry
+        {"os", kLookupOk, kOList},         // two letters: tried again as "o"
         {"bus", kLookupOk, kBusList},      // found as typed, no retry
         {"busses", kLookupNotFound, {}},   // only one "s" is taken off
         {"s", kLookupNotFound, {}},

@@ -10,24 +10,32 @@ using namespace enginetest;
 
 std::size_t SectionOf(const rhymedata::PlacedEntry& placed) { return placed.code / rhymeformat::kCodesPerBlock; }
 
-TEST(SectionTable, RecordsThatCouldNotBeReadAreNeverChosen) {
-    ScratchDir dir;
-    Write(FullData(), dir);
-    Truncate(dir / "AlphaTab.dat", 100 * 10 + 5);  // sections 0 to 99 only
-    RhymeEngine engine;
-    Start(engine, dir);
-    std::size_t checked = 0;
-    for (std::size_t i = 0; i < FullLayout().placed.size(); i += 7) {
-        const rhymedata::PlacedEntry& placed = FullLayout().placed[i];
-        const std::size_t section = SectionOf(placed);
-        if (section == 99 || section == 100) continue;  // the crossing entries may go either way
-        LookupStatus status = -1;
-        engine.FindRhymeList(placed.entry.word, status);
-        // Beyond section 99 the scan of section 99 runs and ends without it.
-        EXPECT_EQ(status, section < 99 ? kLookupOk : kLookupNotFound) << placed.entry.word;
-        ++checked;
+// A word whose section could only be chosen with a record that was not read
+// is a data failure, not "not found"; words before it are still found.
+TEST(SectionTable, ALookupThatNeedsARecordNotReadIsADataFailure) {
+    struct Case {
+        std::size_t bytes;    // of AlphaTab.dat
+        std::size_t records;  // whole records among them
+    };
+    for (const Case c : {Case{100 * 10 + 5, 100}, Case{275 * 10 - 1, 274}}) {
+        ScratchDir dir;
+        Write(FullData(), dir);
+        Truncate(dir / "AlphaTab.dat", c.bytes);
+        RhymeEngine engine;
+        Start(engine, dir);
+        const std::size_t lastRead = c.records - 1;
+        std::size_t checked = 0;
+        for (std::size_t i = 0; i < FullLayout().placed.size(); i += 7) {
+            const rhymedata::PlacedEntry& placed = FullLayout().placed[i];
+            const std::size_t section = SectionOf(placed);
+            LookupStatus status = -1;
+            engine.FindRhymeList(placed.entry.word, status);
+            // From the last section read on, the choice needs the next record.
+            EXPECT_EQ(status, section < lastRead ? kLookupOk : kLookupDataFailure) << placed.entry.word;
+            ++checked;
+        }
+        EXPECT_GT(checked, 1000u);
     }
-    EXPECT_GT(checked, 1000u);
 }
 
 TEST(SectionTable, TheLastSectionMayReadOneRecordPastItsFour) {

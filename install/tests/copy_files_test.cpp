@@ -127,6 +127,29 @@ TEST_F(CopyFilesTest, ReadOnlySourceIsCopiedAndTheCopyCanBeReplacedLater) {
   EXPECT_EQ(ModeOf(floppy_ / "RhymTab.dat"), 0444u);
 }
 
+TEST_F(CopyFilesTest, CopiesTakeTheSourcesModeLessTheUmaskKeepingReadAndWriteForTheOwner) {
+  struct Case {
+    mode_t umask;
+    mode_t source;
+    mode_t copy;
+  };
+  const Case cases[] = {
+      {022, 0755, 0755}, {022, 0777, 0755}, {077, 0755, 0700}, {077, 0644, 0600},
+      {002, 0775, 0775}, {0277, 0755, 0700}, {0, 04755, 0755}, {022, 0444, 0644},
+  };
+  const mode_t saved = umask(0);
+  for (const Case& c : cases) {
+    umask(c.umask);
+    fs::remove(home_ / "Rhyme" / "Go.txt");
+    fs::permissions(floppy_ / "Go.txt", static_cast<fs::perms>(c.source));
+    FileCopier copier(console_, drives_, "A:\\");
+    copier.CopyOneFile("Go.txt");
+    EXPECT_TRUE(copier.CopyOk());
+    EXPECT_EQ(ModeOf(home_ / "Rhyme" / "Go.txt"), c.copy) << std::oct << c.umask << " " << c.source;
+  }
+  umask(saved);
+}
+
 TEST_F(CopyFilesTest, ASourceThatIsTheCopyIsNeverEmptied) {
   ASSERT_TRUE(drives_.ChangeDirectory("A:\\"));
   bool GoOn = true;
@@ -187,7 +210,7 @@ TEST_F(CopyFilesTest, AShortWriteFailsTheInstallation) {
   EXPECT_FALSE(copier.CopyOk());
   EXPECT_EQ(copier.FileNumber(), 2) << "the 5000-byte first file stops the copying";
   EXPECT_EQ(LastLine(), "  Copying file 1..");
-  EXPECT_EQ(fs::file_size(home_ / "Rhyme" / "Zurerur.exe"), 3000u) << "what was written stays";
+  EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "Zurerur.exe")) << "no copy cut short is left";
   EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "RhymTab.dat"));
 }
 

@@ -1,5 +1,9 @@
 #include "launcher.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "install_fixture.h"
@@ -82,6 +86,55 @@ TEST_F(LauncherTest, ShellLauncherUsesTheInstalledProgramsSpelling) {
   EXPECT_TRUE(Install("C:\\Rhyme"));
   std::string script = ReadFileBytes(home_ / "Rhyme" / "rhyme");
   EXPECT_NE(script.find(ShellQuoted((home_ / "Rhyme" / "ZURERUR.EXE").string())), std::string::npos) << script;
+}
+
+TEST_F(LauncherTest, LauncherModesFollowTheUmask) {
+  const mode_t saved = umask(0);
+  for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+    umask(mask);
+    fs::remove_all(home_ / "Rhyme");
+    EXPECT_TRUE(Install("C:\\Rhyme"));
+    EXPECT_EQ(ModeOf(home_ / "Rhyme" / "Rhyme.bat"), 0666 & ~mask) << std::oct << mask;
+    EXPECT_EQ(ModeOf(home_ / "Rhyme" / "rhyme"), 0777 & ~mask) << std::oct << mask;
+  }
+  umask(saved);
+}
+
+// A full disk (here the file-size limit) leaves no launcher cut short: the
+// one there before stays, and no temporary file is left beside it.
+TEST_F(LauncherTest, ALauncherThatCannotBeWrittenWholeLeavesTheFormerOne) {
+  for (rlim_t limit : {rlim_t{0}, rlim_t{20}}) {
+    fs::remove_all(home_ / "Rhyme");
+    fs::create_directories(home_ / "Rhyme");
+    WriteFileBytes(home_ / "Rhyme" / "Zurerur.exe", "#!/bin/sh\n");
+    for (bool before : {false, true}) {
+      if (before) {
+        WriteFileBytes(home_ / "Rhyme" / "Rhyme.bat", "former batch");
+        WriteFileBytes(home_ / "Rhyme" / "rhyme", "former launcher");
+      }
+      rlimit saved{};
+      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+      auto previous = signal(SIGXFSZ, SIG_IGN);
+      rlimit small = saved;
+      small.rlim_cur = limit;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      bool written = Install("C:\\Rhyme");
+      setrlimit(RLIMIT_FSIZE, &saved);
+      signal(SIGXFSZ, previous);
+
+      EXPECT_FALSE(written) << limit;
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(home_ / "Rhyme")) names.push_back(entry.path().filename());
+      std::sort(names.begin(), names.end());
+      const std::vector<std::string> expected =
+          before ? std::vector<std::string>{"Rhyme.bat", "Zurerur.exe", "rhyme"} : std::vector<std::string>{"Zurerur.exe"};
+      EXPECT_EQ(names, expected) << limit;
+      if (before) {
+        EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "former batch");
+        EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "rhyme"), "former launcher");
+      }
+    }
+  }
 }
 
 TEST_F(LauncherTest, ALauncherThatCannotBeWrittenFailsTheInstallation) {

@@ -27,6 +27,7 @@ class PrepareDestinationTest : public InstallFixture {
 };
 
 TEST_F(PrepareDestinationTest, RefusedEntries) {
+  const std::string shipped = ReadFileBytes(floppy_ / "Rhyme.bat");
   drives_.Assign('E', (base_ / "not-ready").string());
   struct Case {
     const char* dest;
@@ -42,6 +43,12 @@ TEST_F(PrepareDestinationTest, RefusedEntries) {
       {"C:\\Tab\there", "  Error: bad path name entered.  Press Enter:"},
       {"C:\\a\\b\\c\\d\\e\\f", "  Error: bad path name entered.  Press Enter:"},
       {"C:\\a\\b\\c\\d\\e\\\\", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\a:b", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\a:", "  Error: bad path name entered.  Press Enter:"},
+      {"C:\\Rhyme\\a:\\b", "  Error: bad path name entered.  Press Enter:"},
+      {"C::\\Rhyme", "  Error: bad path name entered.  Press Enter:"},
+      {":\\Rhyme", "  Error: bad path name entered.  Press Enter:"},
+      {"\\a:b", "  Error: bad path name entered.  Press Enter:"},
       {"Q:\\Rhyme", "  Error: Q is a bad drive letter.  Press Enter:"},
       {"q:\\Rhyme", "  Error: q is a bad drive letter.  Press Enter:"},
       {"\\Rhyme", "  Error: \\ is a bad drive letter.  Press Enter:"},
@@ -57,6 +64,8 @@ TEST_F(PrepareDestinationTest, RefusedEntries) {
     EXPECT_EQ(drives_.CurrentDirectory(), "A:\\") << c.dest;
   }
   EXPECT_TRUE(fs::is_empty(home_));
+  EXPECT_EQ(ReadFileBytes(floppy_ / "Rhyme.bat"), shipped) << "the distribution";
+  EXPECT_FALSE(fs::exists(floppy_ / "b"));
 }
 
 TEST_F(PrepareDestinationTest, EntersTheDestination) {

@@ -32,14 +32,17 @@ wait_for() {
 keys() { t send-keys -t run "$@"; sleep 0.2; }
 
 # Starts `command` in a fresh tmux session named run, of the given size, in
-# `dir`; the exit status lands in $work/status.
+# `dir`; the exit status lands in $work/status, the terminal's mode after it
+# in $work/stty.
 start() {
   local columns=$1 lines=$2 dir=$3 command=$4
   t kill-session -t run 2>/dev/null || true
-  rm -f "$work/status"
+  rm -f "$work/status" "$work/stty"
   t new-session -d -s run -x "$columns" -y "$lines" -c "$dir" \
-    "$command; echo \$? > '$work/status'; sleep 600"
+    "$command; s=\$?; stty -a > '$work/stty'; echo \$s > '$work/status'; sleep 600"
 }
+# Waits for the end of the command with the given status, which must have
+# given the terminal back with its echo on.
 wait_status() {
   local deadline=$((SECONDS + 15))
   until [[ -s $work/status ]]; do
@@ -47,6 +50,22 @@ wait_status() {
     sleep 0.1
   done
   [[ $(cat "$work/status") == "$1" ]] || fail "exit status $(cat "$work/status"), expected $1"
+  tr ' ;' '\n\n' < "$work/stty" | grep -qx echo || fail "the terminal was left without echo: $(cat "$work/stty")"
+}
+
+# Starts `command` at 80x25 in `dir` and takes every default (source,
+# destination, yes), then waits for the end panel with `outcome` and ends it.
+install_with_defaults() {
+  local dir=$1 command=$2 outcome=$3 timeout=${4:-15}
+  start 80 25 "$dir" "$command"
+  wait_for "  Enter:"
+  keys Enter
+  wait_for "Enter the destination drive"
+  keys Enter
+  wait_for "Are these correct"
+  keys y
+  wait_for "Installation  $outcome" "$timeout"
+  keys Enter
 }
 
 copy_list=(Zurerur.exe RhymTab.dat RhymFl.dat AlphaFl.dat AlphaTab.dat AlphaSec.dat Help.dat Vendor.doc Rhyme.asp
@@ -128,6 +147,23 @@ installer_mode() {
   wait_status 0
   expect_installed "$dist" "$home/Rhyme" 'C:\Rhyme'
 
+  # Under a file-size limit the copy that passes it fails like one on a full
+  # disk: "not completed", no copy cut short, the terminal given back.
+  rm -rf "$home/Rhyme"
+  install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' bash -c 'ulimit -f 100; exec ./Install.exe'" "not completed."
+  wait_status 0
+  cmp -s "$dist/AlphaFl.dat" "$home/Rhyme/AlphaFl.dat" || fail "the files below the limit were not copied"
+  [[ ! -e $home/Rhyme/AlphaTab.dat ]] || fail "a copy cut short at the limit was left"
+
+  # Signals that end the program give the terminal back first.
+  local sig
+  for sig in TERM HUP QUIT XCPU; do
+    start 80 25 "$dist" "env RHYME_DRIVE_C='$home' sh -c 'ulimit -c 0; echo \$\$ > \"$work/pid\"; exec ./Install.exe'"
+    wait_for "  Enter:"
+    kill -s "$sig" "$(cat "$work/pid")"
+    wait_status "$((128 + $(kill -l "$sig")))"
+  done
+
   # Ctrl-C at the source prompt: "^C", status 255, nothing copied.
   rm -rf "$home/Rhyme"
   start 80 25 "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe"
@@ -143,15 +179,7 @@ dist_mode() {
   mkdir -p "$home"
   for name in "${copy_list[@]}" Install.exe; do [[ -f $dist/$name ]] || fail "dist lacks $name"; done
   [[ $(ls -A "$dist" | wc -l) == 18 ]] || fail "dist holds other files: $(ls -A "$dist")"
-  start 80 25 "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe"
-  wait_for "  Enter:"
-  keys Enter
-  wait_for "Enter the destination drive"
-  keys Enter
-  wait_for "Are these correct"
-  keys y
-  wait_for "Installation  finished." 60
-  keys Enter
+  install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe" "finished." 60
   wait_status 0
   expect_installed "$dist" "$home/Rhyme" 'C:\Rhyme'
   start 80 25 "$work" "'$home/Rhyme/rhyme'"

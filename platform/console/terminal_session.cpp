@@ -21,7 +21,8 @@ termios g_saved_mode;
 termios g_console_mode;
 
 constexpr char kGiveBack[] = "\x1b[0m\x1b[?25h\x1b[?7h";
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+// SIGXCPU: the CPU-time limit (ulimit -t) ends the program like a request to end.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
 
 void GiveTerminalBack() {
   if (!g_session_active) return;

@@ -15,8 +15,8 @@ namespace console {
 // Ctrl-\, Ctrl-V and Ctrl-O arrive as keys. Ctrl-C stays the interrupt key, so
 // that it is noticed while the program is busy copying as well as when it
 // waits for a key: SIGINT only sets a flag (BreakRequested). SIGWINCH sets the
-// resize flag. SIGTERM, SIGHUP and SIGQUIT give the terminal back and end the
-// program as the signal would; SIGTSTP gives it back, stops, and takes it again
+// resize flag. SIGTERM, SIGHUP, SIGQUIT and SIGXCPU give the terminal back and
+// end the program as the signal would; SIGTSTP gives it back, stops, and takes it again
 // on SIGCONT. Only one session can exist at a time.
 class TerminalSession {
  public:

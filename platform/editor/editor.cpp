@@ -69,7 +69,15 @@ bool TEditor::replaceText(std::size_t pos, std::size_t count, std::string_view t
         EditorDialog(edOutOfMemory, nullptr);
         return false;
     }
+    const std::size_t line = lines_.lineOf(pos);
+    const std::size_t linesBefore = lines_.count();
     lines_.update(buffer_, pos, count, text.size());
+    ++edits_;
+    if (lines_.count() != linesBefore) {
+        shiftedAfter_ = line;
+        shiftedBy_ = static_cast<int>(lines_.count()) - static_cast<int>(linesBefore);
+        ++shiftingEdits_;
+    }
     if (recording) undo_.record(TextEdit{pos, std::move(removed), text.size()}, kind, cursor_, anchor_);
     auto follow = [&](std::size_t& p) {
         if (p >= pos + count)
@@ -121,8 +129,15 @@ bool TEditor::insertText(std::string_view text, bool selectText) {
     return insertAtCursor(text, EditKind::Other, selectText, false);
 }
 
+std::string_view TEditor::lineBreak() const {
+    if (lines_.count() < 2) return kHostLineBreak;
+    const std::size_t next = lines_.start(1);
+    if (buffer_.at(next - 1) == '\r') return "\r";
+    return next >= 2 && buffer_.at(next - 2) == '\r' ? "\r\n" : "\n";
+}
+
 bool TEditor::newLine() {
-    std::string breakAndIndent = "\r\n";
+    std::string breakAndIndent(lineBreak());
     if (autoIndent) {
         const std::size_t start = lineStart(lines_.lineOf(selStart()));
         for (std::size_t p = start; p < selStart(); ++p) {
@@ -156,7 +171,23 @@ void TEditor::undo() {
     update(ufTrack);
 }
 
-bool TEditor::insertFrom(TEditor& source) { return insertText(source.selectedText(), false); }
+std::string TEditor::withOwnLineBreaks(std::string_view text) const {
+    const std::string_view lineBreak = this->lineBreak();
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += lineBreak;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool TEditor::insertFrom(TEditor& source) { return insertText(withOwnLineBreaks(source.selectedText()), false); }
 
 bool TEditor::clipCopy() {
     if (!clipboard || clipboard == this || !hasSelection()) return false;

@@ -3,7 +3,8 @@
 // clipboard editor, undoes, and searches. The text is bytes: UTF-8
 // sequences show and edit as one character (wide ones take two cells),
 // other bytes of 0x80 and above show as their code page 437 glyphs, and
-// lines end at CR LF, LF or CR, kept as they are; new lines get CR LF.
+// lines end at CR LF, LF or CR, kept as they are; new lines end as the
+// text's first line does, or as the host ends them in a text without one.
 //
 // Every keystroke costs what it changes on screen: the text lives in a gap
 // buffer, line starts are kept edit by edit, and a frame draws only the
@@ -25,6 +26,9 @@ class TScrollBar;
 class TIndicator;
 
 constexpr std::size_t kMaxTextSize = 65520;
+
+// How this host ends the lines of a text: LF.
+constexpr std::string_view kHostLineBreak = "\n";
 
 // Enabled while text is selected, so a program can follow the selection;
 // no key or menu item of the editor sends it.
@@ -75,11 +79,18 @@ public:
     // that would take the text past 65520 bytes, or that the buffer cannot
     // grow for, is reported as edOutOfMemory and changes nothing.
     bool insertText(std::string_view text, bool selectText);
-    // CR LF; with auto-indent also the leading blanks of the line before.
+    // The line end new lines get: the text's first one (CR LF, LF or CR);
+    // kHostLineBreak while the text has none.
+    std::string_view lineBreak() const;
+    // A line end; with auto-indent also the leading blanks of the line
+    // before.
     bool newLine();
     void deleteSelect();
     void undo();
     bool canUndoNow() const { return canUndo && !undo_.empty(); }
+    // Counts the edits of the text, undoing included (setText does not
+    // count), so a program can tell whether an event changed it.
+    uint64_t edits() const { return edits_; }
 
     // The clipboard: copy and cut put the selection into the clipboard
     // editor (replacing its selection, and selecting it there); paste
@@ -87,7 +98,8 @@ public:
     bool clipCopy();
     void clipCut();
     void clipPaste();
-    // Inserts source's selected text at the cursor.
+    // Inserts source's selected text at the cursor, its line ends made
+    // this text's own (see lineBreak).
     bool insertFrom(TEditor& source);
 
     // Find, Replace and Search again, as the commands run them.
@@ -171,12 +183,15 @@ private:
     void selectWordAt(std::size_t pos);
     std::size_t posAtMouse(TPoint local) const;
     void drawLine(Canvas& canvas, int row, std::size_t line);
+    void tellWhatMoved(Canvas& canvas);
 
     // Input.
     Action actionForKey(const KeyEventData& key);
     void perform(Action action, bool extend);
     void typeText(std::string_view text, EditKind kind);
     void pasteText(std::string_view text);
+    // text with every line end (CR LF, LF, CR) made lineBreak().
+    std::string withOwnLineBreaks(std::string_view text) const;
     void trackMouse(TEvent& event);
     void deleteLine();
     void backSpace();
@@ -191,10 +206,20 @@ private:
     std::size_t blockBegin_ = 0;
     int wantedColumn_ = -1;  // the column up and down keep, -1 for the cursor's
     TPoint curPos_;          // the cursor's column and line as last updated
+    uint64_t edits_ = 0;
     int lockCount_ = 0;
     uint8_t updateFlags_ = 0;
     bool settingBars_ = false;
     bool undoing_ = false;
     bool overwrite_ = false;
     uint8_t prefixKey_ = 0;  // Ctrl-K or Ctrl-Q waiting for its second key
+
+    // What the last frame showed, and the lines an edit has moved since:
+    // those after shiftedAfter_ by shiftedBy_ (none when more than one
+    // edit moved lines), so that the screen can scroll what only moved.
+    TPoint drawnDelta_;
+    TPoint drawnSize_;
+    std::size_t shiftedAfter_ = 0;
+    int shiftedBy_ = 0;
+    int shiftingEdits_ = 0;
 };

@@ -29,22 +29,6 @@ char LetterOf(const KeyEventData& key) {
     return 0;
 }
 
-// Line ends of pasted text become CR LF, as the editor writes new lines.
-std::string WithCrLf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out += "\r\n";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 TEditor::Action TEditor::actionForKey(const KeyEventData& key) {
@@ -218,7 +202,9 @@ void TEditor::deleteLine() {
 
 void TEditor::typeText(std::string_view text, EditKind kind) { insertAtCursor(text, kind, false, true); }
 
-void TEditor::pasteText(std::string_view text) { insertAtCursor(WithCrLf(text), EditKind::Other, false, false); }
+void TEditor::pasteText(std::string_view text) {
+    insertAtCursor(withOwnLineBreaks(text), EditKind::Other, false, false);
+}
 
 void TEditor::trackMouse(TEvent& event) {
     if (event.mouse.doubleClick) {

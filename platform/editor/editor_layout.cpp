@@ -144,7 +144,24 @@ void TEditor::drawLine(Canvas& canvas, int row, std::size_t line) {
     canvas.fill(x, row, size.x - x, 1, U' ', normal);
 }
 
+// The lines that only moved up or down since the last frame: all of them
+// when the view scrolled, those after a line that an edit split or joined.
+void TEditor::tellWhatMoved(Canvas& canvas) {
+    if (size == drawnSize_ && delta.x == drawnDelta_.x) {
+        if (delta.y != drawnDelta_.y) {
+            canvas.moved(getExtent(), drawnDelta_.y - delta.y);
+        } else if (shiftingEdits_ == 1) {
+            const int top = static_cast<int>(shiftedAfter_) + 1 - delta.y;
+            if (top >= 0) canvas.moved(TRect(0, top, size.x, size.y), shiftedBy_);
+        }
+    }
+    drawnDelta_ = delta;
+    drawnSize_ = size;
+    shiftingEdits_ = 0;
+}
+
 void TEditor::draw(Canvas& canvas) {
+    tellWhatMoved(canvas);
     const std::size_t count = lines_.count();
     for (int row = 0; row < size.y; ++row) {
         const std::size_t line = static_cast<std::size_t>(delta.y + row);

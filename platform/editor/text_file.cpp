@@ -6,8 +6,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// How many links a save follows before it takes them for a loop.
+constexpr int kMaxLinks = 40;
 
 // Closes a descriptor on every path out.
 class Fd {
@@ -31,6 +37,14 @@ private:
     int fd_;
 };
 
+// A text as the one or two runs of bytes it is kept in.
+struct Bytes {
+    std::string_view front, back;
+    explicit Bytes(const GapBuffer& text) : front(text.front()), back(text.back()) {}
+    explicit Bytes(std::string_view whole) : front(whole) {}
+    std::size_t size() const { return front.size() + back.size(); }
+};
+
 bool WriteAt(int fd, std::string_view bytes, off_t offset) {
     while (!bytes.empty()) {
         const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
@@ -42,28 +56,109 @@ bool WriteAt(int fd, std::string_view bytes, off_t offset) {
     return true;
 }
 
-bool WriteText(int fd, const GapBuffer& text) {
-    return WriteAt(fd, text.front(), 0) && WriteAt(fd, text.back(), static_cast<off_t>(text.front().size()));
+bool WriteText(int fd, const Bytes& text) {
+    return WriteAt(fd, text.front, 0) && WriteAt(fd, text.back, static_cast<off_t>(text.front.size()));
 }
 
-// The file still stands under its name (no backup was wanted, or its
-// directory refused the rename), so it is written over where it is. The
-// room the new text needs is claimed first: a full disk or a size limit
-// then fails before a byte of the old content is touched.
-WriteStatus OverwriteInPlace(const std::string& path, const GapBuffer& text, off_t oldSize) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+// Writes text into a file just made, makes sure it reached the disk, and
+// closes it.
+bool FillAndClose(Fd& fd, const Bytes& text) {
+    return WriteText(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
+}
+
+int CreateNew(const std::string& path, mode_t mode) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+// Where a save writes: the file the chain of symbolic links at path leads
+// to, or path itself when it is no link; nothing for a loop.
+std::optional<std::string> FileBehindLinks(const std::string& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p.string();
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) return std::nullopt;
+        // Not normalised: ".." after a linked directory is the kernel's to
+        // resolve.
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// A new file beside target, under a hidden name of its own; its name in
+// name. Negative when the directory takes no new file.
+int CreateBeside(const std::string& target, mode_t mode, std::string& name) {
+    static unsigned counter = 0;
+    const fs::path p(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string hidden =
+            "." + p.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        name = (p.parent_path() / hidden).string();
+        const int fd = CreateNew(name, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Gives a file just made the owner and the permissions of old; false when
+// the owner cannot be kept.
+bool TakeOver(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// Replaces whatever stands at path with a new file holding bytes, with
+// old's owner and permissions as far as they can be kept. Best effort:
+// failures leave path as it was.
+void WriteCopy(const std::string& path, const Bytes& bytes, const struct stat& old) {
+    std::string temp;
+    Fd fd(CreateBeside(path, 0600, temp));
+    if (!fd.ok()) return;
+    TakeOver(fd.get(), old);
+    if (!FillAndClose(fd, bytes) || ::rename(temp.c_str(), path.c_str()) != 0) ::unlink(temp.c_str());
+}
+
+// Keeps a copy of the file at target (old describes it) under bak.
+void CopyToBackup(const std::string& target, const std::string& bak, const struct stat& old) {
+    std::string content;
+    if (ReadTextFile(target, static_cast<std::size_t>(old.st_size), content) != ReadStatus::Read) return;
+    WriteCopy(bak, Bytes(content), old);
+}
+
+// Writes over the file where it stands, keeping its identity (owner,
+// links). The room the new text needs is claimed first: a full disk or a
+// size limit then fails before a byte of the old content is touched.
+WriteStatus OverwriteInPlace(const std::string& target, const Bytes& text, const struct stat& old,
+                             const std::string* bak) {
+    Fd fd(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.ok()) return WriteStatus::CreateError;
+    if (bak) CopyToBackup(target, *bak, old);
     const auto newSize = static_cast<off_t>(text.size());
-    if (newSize > oldSize) {
+    if (newSize > old.st_size) {
         const int err = ::posix_fallocate(fd.get(), 0, newSize);
         if (err != 0 && err != EOPNOTSUPP && err != EINVAL) {
-            if (::ftruncate(fd.get(), oldSize) != 0) {}  // the old bytes are untouched either way
+            if (::ftruncate(fd.get(), old.st_size) != 0) {}  // the old bytes are untouched either way
             return WriteStatus::WriteError;
         }
     }
-    if (!WriteText(fd.get(), text) || ::ftruncate(fd.get(), newSize) != 0 || !fd.close())
+    if (!WriteText(fd.get(), text) || ::ftruncate(fd.get(), newSize) != 0 || ::fsync(fd.get()) != 0 ||
+        !fd.close())
         return WriteStatus::WriteError;
     return WriteStatus::Written;
+}
+
+// Puts the file at target under the name bak as well, replacing an older
+// backup. True when it had to be moved there (the file system has no hard
+// links), so that target is free until the new file takes the name.
+bool KeepAsBackup(const std::string& target, const std::string& bak) {
+    ::unlink(bak.c_str());
+    if (::link(target.c_str(), bak.c_str()) == 0) return false;
+    return ::rename(target.c_str(), bak.c_str()) == 0;
 }
 
 }  // namespace
@@ -91,37 +186,49 @@ ReadStatus ReadTextFile(const std::string& path, std::size_t limit, std::string&
     return ReadStatus::Read;
 }
 
-WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, bool backup) {
+WriteStatus WriteTextFile(const std::string& path, const GapBuffer& buffer, bool backup) {
+    const Bytes text(buffer);
+    const std::optional<std::string> behindLinks = FileBehindLinks(path);
+    if (!behindLinks) return WriteStatus::CreateError;
+    const std::string& target = *behindLinks;
     struct stat old {};
-    const bool existed = ::lstat(path.c_str(), &old) == 0;
-    bool movedAway = false;
-    const std::string bak = BackupName(path);
+    const bool existed = ::lstat(target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) return WriteStatus::CreateError;
+    const std::string bak = BackupName(target);
     // A file that is itself named like its backup keeps no backup: deleting
     // the "old backup" would delete the file.
-    if (backup && existed && bak != path) {
-        ::unlink(bak.c_str());
-        movedAway = ::rename(path.c_str(), bak.c_str()) == 0;
-    }
-    if (existed && !movedAway) return OverwriteInPlace(path, text, old.st_size);
+    const std::string* keptBackup = backup && existed && bak != target ? &bak : nullptr;
+    if (existed && old.st_nlink > 1) return OverwriteInPlace(target, text, old, keptBackup);
 
-    const mode_t mode = existed ? (old.st_mode & 07777) : 0666;
-    auto undoBackup = [&] {
-        if (movedAway) ::rename(bak.c_str(), path.c_str());
-    };
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-    if (!fd.ok()) {
-        undoBackup();
-        return WriteStatus::CreateError;
+    std::string temp;
+    Fd fd(CreateBeside(target, existed ? 0600 : 0666, temp));
+    if (!fd.ok()) return existed ? OverwriteInPlace(target, text, old, nullptr) : WriteStatus::CreateError;
+    if (existed && !TakeOver(fd.get(), old)) {
+        fd.close();
+        ::unlink(temp.c_str());
+        return OverwriteInPlace(target, text, old, keptBackup);
     }
-    if (existed && ::fchmod(fd.get(), mode) != 0) {}  // keeping the mode is best effort
-    if (!WriteText(fd.get(), text) || !fd.close()) {
-        // Leave no half-written file: the former content goes back under
-        // its name.
-        ::unlink(path.c_str());
-        undoBackup();
+    if (!FillAndClose(fd, text)) {
+        ::unlink(temp.c_str());
+        return WriteStatus::WriteError;
+    }
+    const bool movedAway = keptBackup && KeepAsBackup(target, bak);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        if (movedAway) ::rename(bak.c_str(), target.c_str());
         return WriteStatus::WriteError;
     }
     return WriteStatus::Written;
+}
+
+bool WriteNewTextFile(const std::string& path, const GapBuffer& text, mode_t mode) {
+    Fd fd(CreateNew(path, mode));
+    if (!fd.ok()) return false;
+    if (FillAndClose(fd, Bytes(text))) return true;
+    const int err = errno;
+    ::unlink(path.c_str());
+    errno = err;
+    return false;
 }
 
 std::string BackupName(const std::string& path) {

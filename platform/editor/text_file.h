@@ -1,7 +1,9 @@
 // Reading and writing the editors' text files, with the ".BAK" backup of
 // the file a save replaces. A failed save never loses the file's former
-// content: it stays in the file or, after the backup, in its ".BAK".
+// content, nor its former backup.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <string>
@@ -16,10 +18,23 @@ ReadStatus ReadTextFile(const std::string& path, std::size_t limit, std::string&
 
 enum class WriteStatus { Written, CreateError, WriteError };
 
-// Writes text to path. With backup, a file already there is first renamed
-// to its backup name (replacing an older backup); failures of that step do
-// not stop the save. The new file keeps the old one's permissions.
+// Writes text to path. A symbolic link there is followed: the file it
+// leads to is written and the link stays. The text goes to a new file
+// beside it that takes the old one's place only once it is written whole,
+// keeping the old one's permissions and owner; a file that did not exist
+// gets those the umask gives. With backup, the file replaced stays beside
+// it under its backup name (replacing an older backup); failures of that
+// step do not stop the save. A file whose owner cannot be kept, or that
+// has other names (hard links), is written over where it stands, after the
+// room the text needs was claimed, and its backup is a copy; so is any
+// file in a directory that takes no new names, which keeps no backup.
 WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, bool backup);
+
+// Writes text to path as a new file of the given permissions (less the
+// umask), never over anything standing there, a link included. False, with
+// nothing left behind, when it cannot be made (errno EEXIST: the name is
+// taken) or written whole.
+bool WriteNewTextFile(const std::string& path, const GapBuffer& text, mode_t mode);
 
 // The directory and base name of path with the extension ".BAK".
 std::string BackupName(const std::string& path);

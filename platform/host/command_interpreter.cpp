@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/process_signals.h"
+
 namespace host {
 
 void RunCommandInterpreter() {
@@ -26,10 +28,7 @@ void RunCommandInterpreter() {
   sigaction(SIGQUIT, &ignore, &savedQuit);
   const pid_t pid = fork();
   if (pid == 0) {
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    sigaction(SIGINT, &standard, nullptr);
-    sigaction(SIGQUIT, &standard, nullptr);
+    RestoreDefaultSignals();
     char* argv[] = {program.data(), nullptr};
     execv(program.c_str(), argv);
     _exit(127);

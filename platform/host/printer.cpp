@@ -2,31 +2,25 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
+
+#include "host/background_jobs.h"
+#include "host/process_signals.h"
 
 namespace host {
 namespace {
 
-// How long a printer may keep us waiting before a job is given up on:
-// per write that makes no progress, and for a job's process to finish.
-constexpr int kStallMs = 10000;
-constexpr auto kJobWait = std::chrono::seconds(30);
-
-// Writes all of data to a non-blocking descriptor, waiting at most kStallMs
-// each time it will not take more. SIGPIPE is held off so a reader that
-// went away ends the job instead of the program.
-void WriteAll(int fd, std::string_view data) {
-  struct sigaction ignore {}, saved {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, &saved);
+// Writes all of data to fd, waiting at most kStallMs each time it will not
+// take more. Runs in a job's process, where SIGPIPE is ignored.
+bool WriteAll(int fd, std::string_view data) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   while (!data.empty()) {
     const ssize_t n = write(fd, data.data(), data.size());
     if (n > 0) {
@@ -38,9 +32,9 @@ void WriteAll(int fd, std::string_view data) {
       pollfd p{fd, POLLOUT, 0};
       if (poll(&p, 1, kStallMs) > 0 && !(p.revents & (POLLERR | POLLHUP))) continue;
     }
-    break;
+    return false;
   }
-  sigaction(SIGPIPE, &saved, nullptr);
+  return true;
 }
 
 class NoPrinter : public Printer {
@@ -48,11 +42,23 @@ class NoPrinter : public Printer {
   void Print(std::string_view) override {}
 };
 
-class FilePrinter : public Printer {
+// Printers whose jobs run in the background wait a little for them when
+// the program ends.
+class BackgroundPrinter : public Printer {
+ public:
+  ~BackgroundPrinter() override { jobs_.waitForJobs(std::chrono::milliseconds(kJobsAtExitMs)); }
+
+ protected:
+  JobQueue jobs_;
+};
+
+class FilePrinter : public BackgroundPrinter {
  public:
   explicit FilePrinter(int fd) : fd_(fd) {}
   ~FilePrinter() override { close(fd_); }
-  void Print(std::string_view job) override { WriteAll(fd_, job); }
+  void Print(std::string_view job) override {
+    jobs_.start([&] { return WriteAll(fd_, job) ? 0 : 1; }, fd_);
+  }
 
  private:
   int fd_;
@@ -60,25 +66,24 @@ class FilePrinter : public Printer {
 
 // Runs a program (argv[0] is its full path) with the job on its standard
 // input, once per job.
-class ProcessPrinter : public Printer {
+class ProcessPrinter : public BackgroundPrinter {
  public:
   explicit ProcessPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
   void Print(std::string_view job) override {
+    jobs_.start([&] { return RunWithInput(job); });
+  }
+
+ private:
+  // In the job's process: starts the program, feeds it the job, and waits
+  // for it to end, but at most kJobQueueWait.
+  int RunWithInput(std::string_view job) {
     int pipefd[2];
-    if (pipe2(pipefd, O_CLOEXEC) != 0) return;
+    if (pipe2(pipefd, O_CLOEXEC) != 0) return 1;
     const pid_t pid = fork();
-    if (pid < 0) {
-      close(pipefd[0]);
-      close(pipefd[1]);
-      return;
-    }
+    if (pid < 0) return 1;
     if (pid == 0) {
+      RestoreDefaultSignals();
       dup2(pipefd[0], STDIN_FILENO);
-      const int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) {
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-      }
       std::vector<char*> args;
       for (std::string& a : argv_) args.push_back(a.data());
       args.push_back(nullptr);
@@ -86,22 +91,17 @@ class ProcessPrinter : public Printer {
       _exit(127);
     }
     close(pipefd[0]);
-    fcntl(pipefd[1], F_SETFL, O_NONBLOCK);
     WriteAll(pipefd[1], job);
     close(pipefd[1]);
-    Reap(pid);
-  }
-
- private:
-  // Waits for the job's process, but not without end: one that is still
-  // busy after kJobWait is left to finish on its own.
-  static void Reap(pid_t pid) {
-    const auto deadline = std::chrono::steady_clock::now() + kJobWait;
+    const auto deadline = std::chrono::steady_clock::now() + kJobQueueWait;
     while (std::chrono::steady_clock::now() < deadline) {
-      const pid_t done = waitpid(pid, nullptr, WNOHANG);
-      if (done == pid || (done < 0 && errno != EINTR)) return;
-      usleep(10000);
+      int status = 0;
+      const pid_t done = waitpid(pid, &status, WNOHANG);
+      if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+      if (done < 0 && errno != EINTR) return 1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return 1;
   }
 
   std::vector<std::string> argv_;
@@ -132,7 +132,7 @@ std::unique_ptr<Printer> OpenPrinter(const char* setting) {
   }
   if (!value.empty()) {
     // Non-blocking, so that opening a FIFO nobody reads fails at once.
-    const int fd = open(std::string(value).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd = open(std::string(value).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return std::make_unique<NoPrinter>();
     return std::make_unique<FilePrinter>(fd);
   }

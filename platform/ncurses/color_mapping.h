@@ -7,10 +7,9 @@
 // magenta, cyan, white: the same eight with the red and blue bits swapped,
 // and 8..15 the bright forms of both.
 //
-// Colour pairs are numbered so that every combination has one and pair 0,
-// which curses keeps for the terminal's defaults, is light grey on black:
-// pair = (bg * N + fg) ^ 7 in terminal colour numbers, with N colours, and
-// the back end declares light grey on black as the default colours.
+// Colour pairs are numbered so that every combination has one and pair 0
+// is light grey on black: pair = (bg * N + fg) ^ 7 in terminal colour
+// numbers, with N colours.
 #pragma once
 
 #include <cstdint>

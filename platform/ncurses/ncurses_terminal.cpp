@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -158,25 +157,6 @@ bool NcursesTerminal::start(std::string& error) {
         def_prog_mode();
     }
 
-    if (has_colors() && start_color() == OK) depth_ = ChooseColorDepth(COLORS, COLOR_PAIRS);
-    if (depth_ != ColorDepth::Mono) {
-        const PairColors zero = ColorsOfPair(0, depth_);
-        assume_default_colors(zero.foreground, zero.background);
-        for (int p = 1; p < PairCount(depth_); ++p) {
-            const PairColors c = ColorsOfPair(p, depth_);
-            init_pair(static_cast<short>(p), static_cast<short>(c.foreground), static_cast<short>(c.background));
-        }
-    }
-    for (int a = 0; a < 256; ++a) {
-        const TerminalStyle s = StyleFor(static_cast<Attr>(a), depth_);
-        attr_t attrs = A_NORMAL;
-        if (s.bold) attrs |= A_BOLD;
-        if (s.dim) attrs |= A_DIM;
-        if (s.reverse) attrs |= A_REVERSE;
-        styleAttrs_[a] = static_cast<unsigned int>(attrs);
-        stylePairs_[a] = static_cast<short>(s.pair);
-    }
-
     DecoderOptions options = TerminfoDecoderOptions();
     options.escDelayMs = EscDelayFromEnvironment();
     decoder_ = InputDecoder(std::move(options));
@@ -185,6 +165,7 @@ bool NcursesTerminal::start(std::string& error) {
     if (StringCapability("Ss") != nullptr) cursorShape_ = StringCapability("Ss");
 
     size_ = {COLS, LINES};
+    output_ = TerminalOutput(TerminfoCapabilities(), size_);
     clearok(curscr, TRUE);
     wrefresh(stdscr);
     writeRaw(std::string(mouse_ ? kModesOn : kModesOnNoMouse) + (xtermModes_ ? kXtermOn : ""));
@@ -225,12 +206,16 @@ void NcursesTerminal::writeRaw(const std::string& bytes) const {
 }
 
 // What a signal handler writes to give the terminal back: our modes off,
-// the cursor as the user had it, plain attributes, and the normal screen
+// the cursor as the user had it, the whole screen as the scroll region,
+// plain attributes, and the normal screen
 // (or, without an alternate screen, the cursor on the last line).
 void NcursesTerminal::updateRestoreSequence() {
     std::string bytes = mouse_ ? kModesOff : kModesOffNoMouse;
     if (xtermModes_) bytes += kXtermOff;
     if (!cursorShape_.empty()) bytes += kCursorShapeDefault;
+    if (const char* csr = StringCapability("csr")) {
+        if (const char* whole = tiparm(csr, 0, size_.height - 1)) bytes += whole;
+    }
     if (const char* s = StringCapability("sgr0")) bytes += s;
     if (const char* s = StringCapability("cnorm")) bytes += s;
     if (const char* s = StringCapability("rmcup")) {
@@ -243,6 +228,10 @@ void NcursesTerminal::updateRestoreSequence() {
 }
 
 void NcursesTerminal::giveBack() {
+    output_.leave();
+    writeRaw(output_.take());
+    // Curses did not see what was drawn: it learns where the cursor is.
+    mvcur(-1, -1, size_.height - 1, 0);
     std::string bytes = mouse_ ? kModesOff : kModesOffNoMouse;
     if (xtermModes_) bytes += kXtermOff;
     if (!cursorShape_.empty() && shownShape_ >= 0) bytes += kCursorShapeDefault;
@@ -256,6 +245,7 @@ void NcursesTerminal::takeAgain() {
     reset_prog_mode();
     clearok(curscr, TRUE);
     wrefresh(stdscr);
+    output_.reset(size_);
     writeRaw(std::string(mouse_ ? kModesOn : kModesOnNoMouse) + (xtermModes_ ? kXtermOn : ""));
     terminal_guard::SetActive(true);
     shownCursor_ = -1;
@@ -270,7 +260,7 @@ void NcursesTerminal::suspend() {
 }
 
 void NcursesTerminal::resume() {
-    if (!suspended_) return;
+    if (!suspended_ || ended_) return;
     suspended_ = false;
     takeAgain();
     checkSize(false);
@@ -284,6 +274,7 @@ void NcursesTerminal::checkSize(bool always) {
             resize_term(now.height, now.width);
             clearok(curscr, TRUE);
             size_ = now;
+            output_.reset(size_);
             fullRedraw_ = true;
             updateRestoreSequence();
             always = true;
@@ -297,8 +288,18 @@ void NcursesTerminal::checkSize(bool always) {
     pending_.push_back(e);
 }
 
+void NcursesTerminal::end() {
+    if (ended_) return;
+    suspend();
+    ended_ = true;
+}
+
 void NcursesTerminal::handleNotices() {
     const terminal_guard::Notices notices = terminal_guard::TakeNotices();
+    if (notices.endSignal != 0 && !ended_) {
+        endSignal_ = notices.endSignal;
+        end();
+    }
     if (suspended_) return;
     if (notices.continued) {
         // The stop handler gave the terminal back; curses does not know.
@@ -310,48 +311,11 @@ void NcursesTerminal::handleNotices() {
 }
 
 void NcursesTerminal::writeCells(int x, int y, std::span<const Cell> cells) {
-    if (suspended_ || y < 0 || y >= size_.height) return;
-    bool previousWide = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int cx = x + static_cast<int>(i);
-        if (cx >= size_.width) break;
-        const Cell& cell = cells[i];
-        const bool wideHead = i + 1 < cells.size() && cells[i + 1].ch == Cell::kWideTail;
-        if (cx < 0) {
-            previousWide = false;
-            continue;
-        }
-        wchar_t text[3] = {L' ', 0, 0};
-        bool wroteWide = false;
-        if (cell.ch == Cell::kWideTail) {
-            if (previousWide) {
-                previousWide = false;
-                continue;  // the wide character before covers this cell
-            }
-        } else {
-            char32_t ch = cell.ch;
-            if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || (ch >= 0xD800 && ch < 0xE000) || ch > 0x10FFFF)
-                ch = U'\uFFFD';
-            const int width = wcwidth(static_cast<wchar_t>(ch));
-            const int wanted = wideHead ? 2 : 1;
-            if (width == wanted) {
-                text[0] = static_cast<wchar_t>(ch);
-                wroteWide = wanted == 2;
-            } else if (width == 1) {
-                text[0] = static_cast<wchar_t>(ch);  // its tail cell gets a blank
-            } else if (width == 0) {
-                text[1] = static_cast<wchar_t>(ch);  // a mark on a blank of its own
-            } else {
-                text[0] = L'\uFFFD';  // the cells must stay where the screen has them
-            }
-        }
-        cchar_t cc;
-        setcchar(&cc, text, static_cast<attr_t>(styleAttrs_[cell.attr]), stylePairs_[cell.attr], nullptr);
-        // The last cell of the screen reports an error (the cursor cannot
-        // move on) but is written.
-        mvwadd_wch(stdscr, y, cx, &cc);
-        previousWide = wroteWide;
-    }
+    if (!suspended_) output_.writeCells(x, y, cells);
+}
+
+void NcursesTerminal::scroll(const TerminalRect& rect, int lines) {
+    if (!suspended_) output_.scroll(rect, lines);
 }
 
 void NcursesTerminal::setCursor(int x, int y, bool visible, bool block) {
@@ -370,9 +334,8 @@ void NcursesTerminal::flush() {
         curs_set(0);
         shownCursor_ = 0;
     }
-    if (visible) wmove(stdscr, cursorY_, cursorX_);
-    wnoutrefresh(stdscr);
-    doupdate();
+    if (visible) output_.moveCursor(cursorX_, cursorY_);
+    writeRaw(output_.take());
     if (mode != 0 && mode != shownCursor_) {
         if (curs_set(mode) == ERR && mode == 2) curs_set(1);
         shownCursor_ = mode;
@@ -398,7 +361,13 @@ uint64_t NcursesTerminal::nowMs() {
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-bool NcursesTerminal::inputExhausted() { return hungUp_ && pending_.empty() && !decoder_.waiting(); }
+bool NcursesTerminal::inputExhausted() { return endRequested(); }
+
+bool NcursesTerminal::endRequested() {
+    // What came before a hang-up is still read; then the terminal is gone.
+    if (hungUp_ && pending_.empty() && !decoder_.waiting()) end();
+    return ended_;
+}
 
 // Waits up to timeoutMs (negative: without limit) for bytes or a notice,
 // and takes what came.
@@ -419,6 +388,7 @@ bool NcursesTerminal::readEvent(InputEvent& event, int timeoutMs) {
     const uint64_t start = nowMs();
     for (;;) {
         handleNotices();
+        if (ended_) return false;
         if (!pending_.empty()) {
             event = std::move(pending_.front());
             pending_.pop_front();
@@ -426,6 +396,7 @@ bool NcursesTerminal::readEvent(InputEvent& event, int timeoutMs) {
         }
         const uint64_t now = nowMs();
         if (decoder_.next(event, now)) return true;
+        if (endRequested()) return false;
 
         long wait = -1;
         if (timeoutMs >= 0) {

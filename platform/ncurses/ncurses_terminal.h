@@ -1,13 +1,17 @@
-// The real terminal, through ncursesw. Output goes through curses (cells
-// with colours and Unicode characters, the cursor); input is read from the
-// terminal directly and decoded by InputDecoder, with the key sequences of
-// the terminal's terminfo entry added to the built-in ones.
+// The real terminal, through ncursesw. Curses sets the terminal up and
+// gives it back; output (cells with colours and Unicode characters, the
+// cursor, scrolling) is made by TerminalOutput from the terminfo entry that
+// curses loaded; input is read from the terminal directly and decoded by
+// InputDecoder, with the key sequences of the terminal's terminfo entry
+// added to the built-in ones.
 //
 // While the program runs, the terminal is in raw mode (Ctrl-C, Ctrl-S,
 // Ctrl-Q and Ctrl-Z arrive as keys), with mouse reporting (buttons, drag,
 // motion, wheel; SGR 1006 coordinates) and bracketed paste switched on, and
 // on xterm with Alt sent as an Esc prefix. It is given back in its normal
-// state by the destructor, suspend(), exit(), and any fatal signal.
+// state by the destructor, suspend(), exit(), and any fatal signal. When
+// it hangs up, or the program is told to end (SIGHUP, SIGTERM), it gives
+// itself back at once and reports endRequested().
 //
 // Environment: TERM names the terminal (16 colours need an entry such as
 // xterm-256color or tmux-256color); ZURERUR_ESC_DELAY sets how many
@@ -24,6 +28,7 @@
 #include "color_mapping.h"
 #include "input_decoder.h"
 #include "terminal.h"
+#include "terminal_output.h"
 
 struct screen;
 
@@ -37,16 +42,22 @@ public:
     NcursesTerminal(const NcursesTerminal&) = delete;
     NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
-    ColorDepth colorDepth() const { return depth_; }
+    ColorDepth colorDepth() const { return output_.colorDepth(); }
 
     TerminalSize size() const override { return size_; }
     void writeCells(int x, int y, std::span<const Cell> cells) override;
     void setCursor(int x, int y, bool visible, bool block) override;
     void flush() override;
+    ScrollAbility scrollAbility() const override { return output_.scrollAbility(); }
+    void scroll(const TerminalRect& rect, int lines) override;
     bool needsFullRedraw() override;
     bool readEvent(InputEvent& event, int timeoutMs) override;
     uint64_t nowMs() override;
-    bool inputExhausted() override;  // the terminal hung up
+    bool inputExhausted() override;  // the terminal hung up, or the program must end
+    bool endRequested() override;
+    // The signal that asked the program to end (SIGHUP, SIGTERM); 0 when
+    // none did.
+    int endSignal() const { return endSignal_; }
     void suspend() override;
     void resume() override;
 
@@ -55,6 +66,7 @@ private:
     bool start(std::string& error);
     void giveBack();
     void takeAgain();
+    void end();
     void writeRaw(const std::string& bytes) const;
     void handleNotices();
     void checkSize(bool always);
@@ -73,9 +85,7 @@ private:
     bool taken_ = false;  // set up completely: there is something to give back
     termios normal_{};
 
-    ColorDepth depth_ = ColorDepth::Mono;
-    unsigned int styleAttrs_[256] = {};
-    short stylePairs_[256] = {};
+    TerminalOutput output_;
     bool xtermModes_ = false;
     bool mouse_ = false;
     std::string cursorShape_;  // Ss, when the terminal can set the cursor's shape
@@ -86,6 +96,8 @@ private:
     bool suspended_ = false;
     bool fullRedraw_ = true;
     bool hungUp_ = false;
+    bool ended_ = false;  // given back for good: the program must end
+    int endSignal_ = 0;
 
     int cursorX_ = 0, cursorY_ = 0;
     bool cursorVisible_ = false, cursorBlock_ = false;

@@ -5,13 +5,17 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace terminal_guard {
 namespace {
 
-constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGPIPE, SIGALRM,
-                                 SIGXCPU, SIGXFSZ, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+constexpr int kFatalSignals[] = {SIGINT, SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGXCPU,
+                                 SIGXFSZ, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+// The terminal went away, or the program is told to end: the program's
+// loop ends it (see Notices::endSignal).
+constexpr int kEndSignals[] = {SIGHUP, SIGTERM};
 constexpr std::size_t kMaxRestore = 1024;
 
 int g_fd = -1;
@@ -19,6 +23,7 @@ termios g_normal{};
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
+volatile sig_atomic_t g_endSignal = 0;
 int g_pipe[2] = {-1, -1};
 
 // Two buffers so the sequence can change while a signal may read it.
@@ -31,7 +36,7 @@ struct Saved {
     struct sigaction action;
     bool installed;
 };
-Saved g_saved[sizeof kFatalSignals / sizeof kFatalSignals[0] + 2];
+Saved g_saved[std::size(kFatalSignals) + std::size(kEndSignals) + 2];
 std::size_t g_savedCount = 0;
 
 bool IsFault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP; }
@@ -72,6 +77,19 @@ void OnFatal(int sig, siginfo_t* info, void*) {
     // A real fault happens again when the handler returns, now reaching
     // the handler from before; anything else is sent again.
     if (!(IsFault(sig) && info && info->si_code > 0)) raise(sig);
+    errno = savedErrno;
+}
+
+// The first request to end is noted for the loop; a second one, when the
+// loop has not ended the program yet, ends it at once.
+void OnEnd(int sig, siginfo_t* info, void* context) {
+    if (g_endSignal != 0) {
+        OnFatal(sig, info, context);
+        return;
+    }
+    const int savedErrno = errno;
+    g_endSignal = sig;
+    Wake();
     errno = savedErrno;
 }
 
@@ -127,23 +145,27 @@ bool Install(int fd, const termios& normal) {
     g_resized = 0;
     g_continued = 0;
 
-    for (const int sig : kFatalSignals) {
+    g_endSignal = 0;
+    auto takeOver = [](int sig, void (*handler)(int, siginfo_t*, void*)) {
         struct sigaction old {};
         sigaction(sig, nullptr, &old);
         const bool isDefault = !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_DFL;
         const bool isIgnored = !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN;
         // Chain to a handler already there only for faults (sanitizers
-        // report them); a program's own handlers for the others stay.
+        // report them); a program's own handlers for the others stay, and
+        // so does a signal ignored (nohup, a size limit taken as an error).
         const bool take = isDefault || (IsFault(sig) && !isIgnored);
         if (take) {
             struct sigaction sa {};
-            sa.sa_sigaction = OnFatal;
+            sa.sa_sigaction = handler;
             sigemptyset(&sa.sa_mask);
-            sa.sa_flags = SA_SIGINFO;
+            sa.sa_flags = SA_SIGINFO | SA_RESTART;
             sigaction(sig, &sa, nullptr);
         }
         Remember(sig, old, take);
-    }
+    };
+    for (const int sig : kFatalSignals) takeOver(sig, OnFatal);
+    for (const int sig : kEndSignals) takeOver(sig, OnEnd);
 
     struct sigaction old {};
     sigaction(SIGTSTP, nullptr, &old);
@@ -202,6 +224,7 @@ Notices TakeNotices() {
         g_continued = 0;
         n.continued = true;
     }
+    n.endSignal = g_endSignal;
     return n;
 }
 

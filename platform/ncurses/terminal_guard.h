@@ -3,9 +3,12 @@
 // saved modes are set again and the bytes that undo ours (mouse, paste,
 // cursor, alternate screen) are written, then the signal goes on to the
 // handler that was there before (the default, or a sanitizer's). SIGTSTP
-// does the same before the process stops. SIGWINCH and the continuing
-// after a stop are noted and make wakeFd() readable, so the input wait
-// sees them. Everything a handler does is async-signal-safe.
+// does the same before the process stops. SIGHUP and SIGTERM ask the
+// program to end: the first is only noted, for the program's loop to end
+// it in order; a second one before that is fatal. SIGWINCH, the
+// continuing after a stop and a request to end make wakeFd() readable, so
+// the input wait sees them. Signals found ignored stay ignored. Everything
+// a handler does is async-signal-safe.
 #pragma once
 
 #include <string_view>
@@ -33,6 +36,7 @@ int WakeFd();
 struct Notices {
     bool resized = false;
     bool continued = false;  // after a stop (SIGTSTP, then SIGCONT)
+    int endSignal = 0;       // SIGHUP or SIGTERM, once one came
 };
 // What happened since the last call; empties the wake pipe.
 Notices TakeNotices();

@@ -114,6 +114,20 @@ void MemoryTerminal::writeCells(int x, int y, std::span<const Cell> cells) {
     cellsWritten_ += cells.size();
 }
 
+// As a terminal scrolls: what moves out of the rectangle is gone, the rows
+// that come in are blank.
+void MemoryTerminal::scroll(const TerminalRect& rect, int lines) {
+    scrolls_.emplace_back(rect, lines);
+    const auto cell = [&](int x, int y) -> Cell& { return pending_[static_cast<std::size_t>(y * size_.width + x)]; };
+    const std::vector<Cell> before = pending_;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const int from = y - lines;
+        for (int x = rect.left; x < rect.right; ++x)
+            cell(x, y) = (from >= rect.top && from < rect.bottom) ? before[static_cast<std::size_t>(from * size_.width + x)]
+                                                                 : Cell{};
+    }
+}
+
 void MemoryTerminal::setCursor(int x, int y, bool visible, bool) {
     cursorX_ = x;
     cursorY_ = y;
@@ -132,7 +146,7 @@ bool MemoryTerminal::needsFullRedraw() {
 }
 
 bool MemoryTerminal::readEvent(InputEvent& event, int) {
-    while (!queue_.empty()) {
+    while (!ended_ && !queue_.empty()) {
         Queued q = std::move(queue_.front());
         queue_.pop_front();
         if (q.step) {
@@ -158,6 +172,11 @@ bool MemoryTerminal::readEvent(InputEvent& event, int) {
         return true;
     }
     return false;
+}
+
+void MemoryTerminal::end() {
+    suspend();
+    ended_ = true;
 }
 
 void MemoryTerminal::suspend() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "terminal.h"
@@ -30,6 +31,9 @@ public:
     MemoryTerminal& resize(TerminalSize size);
     MemoryTerminal& advance(uint64_t ms);       // moves the clock on
     MemoryTerminal& then(std::function<void()> step);
+    // What a real terminal does when it hangs up or the program is told to
+    // end: it is given back, and no input is read again.
+    void end();
 
     // Output, as last flushed.
     std::string rowText(int y) const;  // UTF-8, wide characters once
@@ -44,6 +48,9 @@ public:
     // Counters for benchmarks and tests of output economy.
     uint64_t cellsWritten() const { return cellsWritten_; }
     uint64_t flushes() const { return flushes_; }
+    // How it scrolls (by default any rectangle), and the scrolls it did.
+    void setScrollAbility(ScrollAbility ability) { scrollAbility_ = ability; }
+    const std::vector<std::pair<TerminalRect, int>>& scrolls() const { return scrolls_; }
     int suspensions() const { return suspensions_; }
     bool suspended() const { return suspended_; }
 
@@ -52,10 +59,13 @@ public:
     void writeCells(int x, int y, std::span<const Cell> cells) override;
     void setCursor(int x, int y, bool visible, bool block) override;
     void flush() override;
+    ScrollAbility scrollAbility() const override { return scrollAbility_; }
+    void scroll(const TerminalRect& rect, int lines) override;
     bool needsFullRedraw() override;
     bool readEvent(InputEvent& event, int timeoutMs) override;
     uint64_t nowMs() override { return clock_; }
-    bool inputExhausted() override { return queue_.empty(); }
+    bool inputExhausted() override { return ended_ || queue_.empty(); }
+    bool endRequested() override { return ended_; }
     void suspend() override;
     void resume() override;
 
@@ -81,9 +91,12 @@ private:
     uint64_t clock_ = 1000;
     uint64_t cellsWritten_ = 0;
     uint64_t flushes_ = 0;
+    ScrollAbility scrollAbility_{true, true};
+    std::vector<std::pair<TerminalRect, int>> scrolls_;
     int cursorX_ = 0, cursorY_ = 0;
     bool cursorVisible_ = false;
     bool fullRedraw_ = true;
     bool suspended_ = false;
     int suspensions_ = 0;
+    bool ended_ = false;
 };

@@ -25,6 +25,13 @@ public:
         cursorX_ = x; cursorY_ = y; cursorVisible_ = visible; cursorBlock_ = block;
     }
 
+    // Says that what rect showed in the last frame sent stands lines rows
+    // lower (higher when negative) in this one: a view that scrolled tells
+    // it while it draws. Where that is so and the terminal can scroll the
+    // rectangle (or the rows of it across the whole width), present moves
+    // the terminal's content instead of sending it again.
+    void moved(TerminalRect rect, int lines);
+
     // Sends the cells that differ from the last frame sent to terminal (all
     // of them when the terminal asks for a full redraw), then the cursor.
     void present(Terminal& terminal);
@@ -33,9 +40,17 @@ public:
     void invalidate() { sent_.clear(); }
 
 private:
+    struct Move {
+        TerminalRect rect;
+        int lines;
+    };
+    void scrollWherePays(Terminal& terminal, Move move);
+    Cell& sent(int x, int y) { return sent_[static_cast<std::size_t>(y * size_.width + x)]; }
+
     TerminalSize size_;
     std::vector<Cell> cells_;
     std::vector<Cell> sent_;
+    std::vector<Move> moves_;  // told since the last present
     int cursorX_ = 0, cursorY_ = 0;
     bool cursorVisible_ = false, cursorBlock_ = false;
 };

@@ -87,3 +87,11 @@ int HotTextWidth(std::string_view s) {
         if (c != '~') plain += c;
     return TextWidth(plain);
 }
+
+void Canvas::moved(const TRect& r, int lines) {
+    TRect shown = r;
+    shown.move(origin_.x, origin_.y);
+    shown.intersect(clip_);
+    if (shown.empty()) return;
+    screen_->moved({shown.a.x, shown.a.y, shown.b.x, shown.b.y}, lines);
+}

@@ -34,6 +34,10 @@ public:
     // Changes a cell's colour and keeps its character (shadows).
     void recolor(int x, int y, Attr attr);
 
+    // Says that what the part r showed in the last frame now stands lines
+    // rows lower (higher when negative), so that the terminal can scroll it.
+    void moved(const TRect& r, int lines);
+
 private:
     bool visible(int sx, int sy) const { return clip_.contains({sx, sy}); }
     void breakWide(int sx, int sy);

@@ -85,6 +85,10 @@ void TProgram::getEvent(TEvent& event) {
             continue;
         }
         if (pending_) continue;
+        if (!forcedEndDone_ && terminal_.endRequested()) {
+            forcedEndDone_ = true;
+            forcedEnd();
+        }
         if (terminal_.inputExhausted()) {
             // No input will come again (the terminal hung up, or a test's
             // input ran out): every modal view is cancelled in turn, and

@@ -35,8 +35,9 @@ public:
     void shutDown();
 
     // Reads and handles events until cmQuit is accepted by every window,
-    // or until the terminal's input has run out for good (it hung up, or a
-    // test's input ran out), which cancels every modal view on the way.
+    // or until the terminal's input has run out for good (it hung up, the
+    // program was told to end, or a test's input ran out), which cancels
+    // every modal view on the way.
     void run();
     // For tests: run, then draw the final frame; true when the program was
     // asked to quit and every window agreed.
@@ -49,6 +50,11 @@ public:
 
     // Called before the program waits for input.
     virtual void idle();
+    // Called once when the terminal asks the program to end at once (see
+    // Terminal::endRequested), with the terminal already given back and
+    // before every modal view is cancelled and the program's loop ends
+    // without asking anything: the place to keep what must not be lost.
+    virtual void forcedEnd() {}
 
     // A new view is kept only when memory is not low and it is valid;
     // otherwise it is freed, and on low memory outOfMemory() is told.
@@ -91,6 +97,7 @@ private:
     uint64_t lastDownTime_ = 0;
     uint8_t lastDownButtons_ = 0;
     bool lastDownWasDouble_ = false;
+    bool forcedEndDone_ = false;
 };
 
 // An application: a program that can give the terminal back for a while

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app_fixture.h"
@@ -82,7 +83,7 @@ TEST_F(EditWindows, SaveAsInTheRhymeWindowWritesTheListButKeepsNoName) {
     ScriptedDialogs dialogs;
     ScriptedDialogs::saveAsName = (workDir / "list.rhy").string();
     command(cmSave);
-    EXPECT_EQ(Slurp(workDir / "list.rhy"), "cat\r\nhat\r\nPat\r\nthat\r\n\r\n");
+    EXPECT_EQ(Slurp(workDir / "list.rhy"), "cat\nhat\nPat\nthat\n\n");
     EXPECT_EQ(RhymeWindow->getTitle(80), "Rhyme");
     EXPECT_TRUE(RhymeWindow->editor->fileName.empty());
     command(cmSave);
@@ -212,12 +213,50 @@ TEST_F(EditWindows, PrintSendsTheWholeFocusedTextLineByLine) {
 
 TEST_F(EditWindows, PrintingToAFilePrinterAppendsEachPrint) {
     const fs::path device = root / "printer.out";
-    const std::unique_ptr<host::Printer> filePrinter = host::OpenPrinter(device.c_str());
+    std::unique_ptr<host::Printer> filePrinter = host::OpenPrinter(device.c_str());
     start();
     TRhymeEditor::printer = filePrinter.get();
     term.type("Roses are red");
     run();
     command(cmPrint);
     command(cmPrint);
+    TRhymeEditor::printer = &printer;
+    filePrinter.reset();  // waits for its jobs
     EXPECT_EQ(Slurp(device), "Roses are red\r\nRoses are red\r\n");
+}
+
+TEST_F(EditWindows, WhenTheProgramMustEndEveryModifiedTextGoesToAnEmergencyFile) {
+    std::ofstream(workDir / "poem.rhy") << "old poem\n";
+    std::ofstream(workDir / "poem.rhy.save") << "an earlier emergency";
+    start();
+    term.type("untitled words");
+    run();
+    OpenEditWindow((workDir / "poem.rhy").string(), true);
+    term.type("new ");
+    run();
+    OpenEditWindow((workDir / "unchanged.rhy").string(), true);
+    RhymeWindow->select();
+    term.type("typed into the Rhyme window");
+    run();
+    ClipWindow->editor->insertText("clipped", false);
+
+    ::testing::internal::CaptureStderr();
+    term.then([&] { term.end(); });
+    EXPECT_FALSE(app->runUntilIdle());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+
+    const fs::path poemSave = workDir / "poem.rhy.save.1";
+    EXPECT_EQ(Slurp(poemSave), "new old poem\n");
+    EXPECT_EQ(Slurp(workDir / "poem.rhy.save"), "an earlier emergency") << "never over a file";
+    EXPECT_EQ(Slurp(workDir / "zurerur.save"), "untitled words");
+    EXPECT_EQ(Slurp(workDir / "poem.rhy"), "old poem\n");
+    for (const fs::path& p : {poemSave, workDir / "zurerur.save"})
+        EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write) << p;
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(workDir)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"poem.rhy", "poem.rhy.save", "poem.rhy.save.1", "zurerur.save"}))
+        << "neither the Rhyme window, the clipboard nor an unchanged text is kept";
+    EXPECT_EQ(told, "Zurerur: unsaved changes to " + (workDir / "poem.rhy").string() + " written to " +
+                        poemSave.string() + "\nZurerur: unsaved changes to the untitled text written to " +
+                        (workDir / "zurerur.save").string() + "\n");
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scratch_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -15,21 +17,16 @@ public:
     std::vector<std::string> jobs;
 };
 
+// Each test runs in a scratch directory of its own.
 class PrintJob : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("print_job_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         saved_ = fs::current_path();
-        fs::current_path(dir_);
+        fs::current_path(dir_.path());
     }
-    void TearDown() override {
-        fs::current_path(saved_);
-        fs::remove_all(dir_);
-    }
-    fs::path dir_, saved_;
+    void TearDown() override { fs::current_path(saved_); }
+    ScratchDir dir_;
+    fs::path saved_;
 };
 
 TEST_F(PrintJob, LinesGoOutWithCrLfCutAt255AndEndAtCtrlZ) {

@@ -14,12 +14,6 @@ std::string Repeat(const char* piece, int n) {
     return s;
 }
 
-std::string Lines(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& w : words) text += w + "\r\n";
-    return text + "\r\n";
-}
-
 }  // namespace
 
 class RhymeRequest : public AppTest {
@@ -41,7 +35,7 @@ TEST_F(RhymeRequest, FillsTheRhymeWindowOneWordALine) {
     run();
     EXPECT_EQ(box[0], "╔═[■]═════════ Rhyme Box ══════════════╗");
     EXPECT_EQ(box[2], "║  Enter word to rhyme                 ║");
-    EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
     EXPECT_EQ(rhyme().cursorPos(), 0u);
     EXPECT_FALSE(rhyme().hasSelection());
     EXPECT_EQ(rhyme().RhymeWord, "Date");
@@ -74,7 +68,7 @@ TEST_F(RhymeRequest, BringsAHiddenOrCoveredRhymeWindowForwardAndChangesOnlyIt) {
     run();
     EXPECT_TRUE(RhymeWindow->getState(sfVisible));
     EXPECT_EQ(TProgram::deskTop->first(), RhymeWindow);
-    EXPECT_EQ(rhyme().text(), Lines(CatRhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(CatRhymes()));
     EXPECT_EQ(editorOf(upper)->text(), "my poem");
 
     upper->select();  // the Rhyme window now lies behind
@@ -93,7 +87,7 @@ TEST_F(RhymeRequest, TheBoxOffersTheLastWordSelectedSoTypingReplacesIt) {
     term.type("late").key(kbEnter);
     run();
     EXPECT_EQ(offered, "nosuchword");
-    EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
     EXPECT_EQ(rhyme().RhymeWord, "late");
 }
 
@@ -153,7 +147,7 @@ TEST_F(RhymeRequest, MissingDataAsksForTheDiskAndTriesAgain) {
     });
     run();
     EXPECT_EQ(prompt, "║    File not found." + Repeat(" ", 21) + "║");
-    EXPECT_EQ(rhyme().text(), Lines(DateRhymes()));
+    EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
 
     fs::rename(dataDir / "RhymTab.dat", root / "RhymTab.dat");
     ask("date");

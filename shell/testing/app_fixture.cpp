@@ -60,6 +60,12 @@ const std::vector<std::string>& AppTest::CatRhymes() {
     return words;
 }
 
+std::string AppTest::ListText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += w + "\n";
+    return text + "\n";
+}
+
 void AppTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root = fs::temp_directory_path() / ("zurerur_" + std::string(info->test_suite_name()) + "_" + info->name());

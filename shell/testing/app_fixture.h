@@ -30,6 +30,9 @@ public:
     static const std::vector<std::string>& CatRhymes();
     // A list longer than the Rhyme window is high.
     static const std::vector<std::string>& LongRhymes();
+    // The Rhyme window's text for a list: each word on a line of its own,
+    // then an empty line.
+    static std::string ListText(const std::vector<std::string>& words);
 
 protected:
     void SetUp() override;

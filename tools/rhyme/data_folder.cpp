@@ -25,7 +25,9 @@ std::string DefaultDataFolder() {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (const fs::path& folder : {program.parent_path() / "data", program.parent_path()})
+        const fs::path here = program.parent_path();
+        for (const fs::path& folder :
+             {here / "data", here, (here / RHYME_INSTALLED_DATA_DIR).lexically_normal()})
             if (HoldsSectionTable(folder)) return folder.string();
     }
     return RHYME_BUILD_DATA_DIR;

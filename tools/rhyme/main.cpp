@@ -1,6 +1,7 @@
 // rhyme: looks words up in the rhyming dictionary from the command line, as
 // the Rhyme window does for one request after another.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@ constexpr int kAllFound = 0;
 constexpr int kSomeNotFound = 1;
 constexpr int kUsage = 2;
 constexpr int kDataFailure = 3;
+constexpr int kOutputFailure = 4;
 
 const char kUsageLine[] = "Usage: rhyme [-d DIR | --data DIR] WORD...\n";
 
@@ -32,14 +34,27 @@ void PrintHelp() {
         "Only the letters at the start of a WORD are looked up, at most 30, in any\n"
         "case; a word ending in \"s\" that is not found is tried once more without it.\n"
         "\n"
-        "Without -d the data files are read from $RHYME_DATA, else from the folder\n"
-        "\"data\" beside this program or the program's own folder, whichever holds\n"
-        "them, else from the folder the build made them in:\n"
+        "Without -d the data files are read from $RHYME_DATA, else from the first\n"
+        "of these folders that holds them: \"data\" beside this program, the\n"
+        "program's own folder, and %s from the program's folder\n"
+        "(where an installed copy keeps them); else from the folder the build\n"
+        "made them in:\n"
         "  %s\n"
         "\n"
+        "Messages go to standard error.\n"
+        "\n"
         "Exit status: 0 every word found, 1 some word not found, 2 wrong usage,\n"
-        "3 a data file could not be read (after printing what was read).\n",
-        RHYME_BUILD_DATA_DIR);
+        "3 a data file could not be read (after printing what was read),\n"
+        "4 standard output could not be written (a full disk, the file-size limit).\n",
+        RHYME_INSTALLED_DATA_DIR, RHYME_BUILD_DATA_DIR);
+}
+
+// Ends with `status` once all output has reached standard output, or with
+// kOutputFailure when it could not be written.
+int Finish(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "rhyme: cannot write the output: %s\n", std::strerror(errno));
+    return kOutputFailure;
 }
 
 int UsageError(const std::string& problem) {
@@ -51,12 +66,15 @@ int DataFailure(const std::string& word, const std::string& dir) {
     std::fflush(stdout);
     std::fprintf(stderr, "rhyme: %s: the rhyme data in %s could not be read\n", word.c_str(),
                  dir.empty() ? "the current folder" : dir.c_str());
-    return kDataFailure;
+    return Finish(kDataFailure);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Output past the file-size limit is then a write error like a full disk
+    // (status 4), not the end of the program in the middle of a list.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string dir;
     bool dirGiven = false;
     std::vector<std::string> words;
@@ -67,7 +85,7 @@ int main(int argc, char** argv) {
             options = false;
         } else if (options && arg == "--help") {
             PrintHelp();
-            return kAllFound;
+            return Finish(kAllFound);
         } else if (options && (arg == "-d" || arg == "--data")) {
             if (i + 1 == argc) return UsageError(arg + " needs a folder");
             dir = argv[++i];
@@ -86,7 +104,7 @@ int main(int argc, char** argv) {
 
     RhymeEngine engine;
     engine.SetDataDir(dir);
-    if (!engine.LoadSectionTable()) {  // the engine has written its message
+    if (!engine.LoadSectionTable(stderr)) {  // the engine has written its message
         std::fprintf(stderr, "rhyme: no rhyme data in %s; give its folder with -d DIR\n",
                      dir.empty() ? "the current folder" : dir.c_str());
         return kDataFailure;
@@ -116,9 +134,5 @@ int main(int argc, char** argv) {
             std::fputc('\n', stdout);
         }
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "rhyme: cannot write the output: %s\n", std::strerror(errno));
-        return kDataFailure;
-    }
-    return result;
+    return Finish(result);
 }

@@ -1,16 +1,45 @@
 #include "compiler.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+#include "commonness.h"
 #include "ending_groups.h"
+#include "reading_order.h"
+#include "word_frequencies.h"
 
 namespace rhymedata {
 
 bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled, std::string& error) {
     PronouncingDictionary dictionary;
+    WordFrequencies frequencies;
+    HomographTable homographs;
+    Vocabulary vocabulary;
     if (!ReadPronouncingDictionary(inputs.dictionary, dictionary, error)) return false;
-    if (!ReadVocabulary(inputs.wordLists, inputs.largestLevel, compiled.vocabulary, error)) return false;
+    if (!ReadVocabulary(inputs.wordLists, inputs.largestLevel, vocabulary, error)) return false;
+    if (!ReadWordFrequencies(inputs.frequencies, frequencies, error)) return false;
+    if (!inputs.homographs.empty() && !ReadHomographTable(inputs.homographs, homographs, error)) return false;
 
-    compiled.lexicon = BuildLexicon(compiled.vocabulary, dictionary, inputs.analogy);
-    compiled.lists = GatherRhymeLists(compiled.lexicon);
+    compiled.vocabulary.clear();
+    compiled.interjections = compiled.littleKnownNames = 0;
+    for (VocabularyWord& word : vocabulary) {
+        switch (JunkRuleFor(word, frequencies.Count(word.spelling))) {
+            case JunkRule::Interjection: ++compiled.interjections; break;
+            case JunkRule::LittleKnownName: ++compiled.littleKnownNames; break;
+            case JunkRule::None: compiled.vocabulary.push_back(std::move(word)); break;
+        }
+    }
+
+    const CommonnessRule rule(compiled.vocabulary, frequencies);
+    std::vector<Commonness> commonness;
+    commonness.reserve(compiled.vocabulary.size());
+    for (const VocabularyWord& word : compiled.vocabulary) commonness.push_back(rule.Of(word));
+
+    compiled.lexicon = BuildLexicon(compiled.vocabulary, commonness, dictionary, inputs.analogy);
+    if (!GatherRhymeLists(compiled.lexicon, homographs, compiled.lists, error)) {
+        error = inputs.homographs.string() + ": " + error;
+        return false;
+    }
     if (compiled.lists.words.size() > 32768) {
         error = "too many rhyme lists for the index's list numbers";
         return false;
@@ -19,11 +48,23 @@ bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled,
     for (int list : compiled.lists.mainList)
         if (list >= 0) ++compiled.wordsInLists;
 
+    std::unordered_map<std::string, const LexiconWord*> bySpelling;
+    for (const LexiconWord& word : compiled.lexicon.words) bySpelling.emplace(word.spelling, &word);
     compiled.data.lists.clear();
-    compiled.listCodes = 0;
-    for (const auto& words : compiled.lists.words) {
-        compiled.data.lists.push_back(GroupByEnding(words));
+    compiled.listCodes = compiled.groupedCodes = 0;
+    for (std::size_t n = 0; n < compiled.lists.words.size(); ++n) {
+        const auto& words = compiled.lists.words[n];
+        std::vector<std::pair<std::string, Commonness>> ranked;
+        for (const std::string& spelling : words) {
+            const LexiconWord& word = *bySpelling.at(spelling);
+            Commonness rank = word.commonness;
+            const auto& weak = word.weakKeys;
+            if (std::find(weak.begin(), weak.end(), compiled.lists.keys[n]) != weak.end()) rank.rare = true;
+            ranked.emplace_back(spelling, rank);
+        }
+        compiled.data.lists.push_back(EncodeInOrder(ReadingOrder(std::move(ranked))));
         compiled.listCodes += CodeCount(compiled.data.lists.back());
+        compiled.groupedCodes += CodeCount(GroupByEnding(words));
     }
 
     compiled.index = ChooseIndex(IndexCandidates(compiled.lexicon, compiled.lists));

@@ -2,7 +2,11 @@
 
 #include <fstream>
 #include <map>
-#include <unordered_set>
+#include <set>
+#include <unordered_map>
+
+#include "ending_groups.h"
+#include "reading_order.h"
 
 namespace rhymedata {
 
@@ -11,27 +15,64 @@ bool MeasureCoverage(const CompiledRhymeData& compiled, EngineCheck& engine, con
     std::map<int, LevelCoverage> byLevel;
     for (int level : levels) byLevel[level].level = level;
 
-    std::unordered_set<std::string> rhyming;
+    std::unordered_map<std::string, double> rhyming;  // spelling -> commonness frequency
     for (std::size_t i = 0; i < compiled.lexicon.words.size(); ++i)
-        if (compiled.lists.mainList[i] >= 0) rhyming.insert(compiled.lexicon.words[i].spelling);
+        if (compiled.lists.mainList[i] >= 0)
+            rhyming.emplace(compiled.lexicon.words[i].spelling, compiled.lexicon.words[i].commonness.frequency);
 
     for (const VocabularyWord& word : compiled.vocabulary) {
         const auto it = byLevel.find(word.level);
         if (it == byLevel.end()) continue;
         LevelCoverage& level = it->second;
         ++level.words;
-        if (rhyming.count(word.spelling) == 0) continue;
+        const auto rhymes = rhyming.find(word.spelling);
+        if (rhymes == rhyming.end()) continue;
+        const double weight = rhymes->second;
         ++level.rhyming;
+        level.rhymingWeight += weight;
         switch (engine.Find(word.spelling)) {
             case Lookup::DataFailed: return false;
             case Lookup::NotFound: break;
-            case Lookup::OtherList: ++level.found; break;
-            case Lookup::OwnList: ++level.found, ++level.ownList; break;
+            case Lookup::OwnList:
+                ++level.ownList;
+                level.ownListWeight += weight;
+                [[fallthrough]];
+            case Lookup::OtherList:
+                ++level.found;
+                level.foundWeight += weight;
+                break;
         }
     }
     coverage.clear();
     for (int level : levels) coverage.push_back(byLevel[level]);
     return true;
+}
+
+FirstScreenShare MeasureFirstScreens(const CompiledRhymeData& compiled) {
+    std::unordered_map<std::string, int> levelOf;
+    for (const LexiconWord& word : compiled.lexicon.words) levelOf.emplace(word.spelling, word.level);
+    std::set<int> lists;
+    for (std::size_t i = 0; i < compiled.lexicon.words.size(); ++i) {
+        const int list = compiled.lists.mainList[i];
+        if (compiled.lexicon.words[i].level == 10 && list >= 0 &&
+            compiled.lists.words[static_cast<std::size_t>(list)].size() > 2 * kFirstScreen)
+            lists.insert(list);
+    }
+    FirstScreenShare share;
+    for (int list : lists) {
+        const std::vector<std::string> words = SpellOut(compiled.data.lists[static_cast<std::size_t>(list)]);
+        ++share.lists;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const bool common = levelOf.at(words[i]) <= 20;
+            ++share.allWords;
+            share.allCommon += common;
+            if (i < kFirstScreen) {
+                ++share.firstWords;
+                share.firstCommon += common;
+            }
+        }
+    }
+    return share;
 }
 
 bool ChooseBenchmarkWords(const std::filesystem::path& wordLists, EngineCheck& engine, std::size_t count,

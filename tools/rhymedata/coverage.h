@@ -1,5 +1,6 @@
 // What the index finds, level by level of the word lists, measured through
-// the engine on the written files; and the common words the benchmarks share.
+// the engine on the written files; what the first screen of a list shows;
+// and the common words the benchmarks share.
 #pragma once
 
 #include <filesystem>
@@ -17,11 +18,26 @@ struct LevelCoverage {
     std::size_t rhyming = 0;   // of them, words standing in a rhyme list
     std::size_t found = 0;     // rhyming words for which FindRhymeList finds a list
     std::size_t ownList = 0;   // rhyming words found with a list that holds them
+    // The same three weighted by the words' commonness frequency.
+    double rhymingWeight = 0;
+    double foundWeight = 0;
+    double ownListWeight = 0;
 };
 
 // False when the data could not be read.
 bool MeasureCoverage(const CompiledRhymeData& compiled, EngineCheck& engine, const std::vector<int>& levels,
                      std::vector<LevelCoverage>& coverage);
+
+// Common words (levels 10 and 20) on the first screen of the lists of the
+// level 10 words, against the whole of those lists: over the distinct main
+// lists of level 10 words that are longer than two screens.
+struct FirstScreenShare {
+    std::size_t lists = 0;
+    std::size_t firstWords = 0, firstCommon = 0;
+    std::size_t allWords = 0, allCommon = 0;
+};
+
+FirstScreenShare MeasureFirstScreens(const CompiledRhymeData& compiled);
 
 // The common words both the engine benchmark and the comparison with the
 // npm package rhymes use: in the order of english-words.10, .20 and .35,

@@ -10,13 +10,6 @@
 namespace rhymedata {
 namespace {
 
-std::size_t Codes(std::string_view text) {
-    std::size_t codes = text.size();
-    for (char c : text)
-        if (c >= 'A' && c <= 'Z') ++codes;  // a capital mark before the letter
-    return codes;
-}
-
 std::string_view Ending(const std::string& word, std::size_t length) {
     return std::string_view(word).substr(word.size() - length);
 }
@@ -66,7 +59,7 @@ private:
             if (letter == c) return child;
         Node node;
         node.depth = depth;
-        node.codes = Codes(Ending(word, depth));
+        node.codes = TextCodes(Ending(word, depth));
         nodes_.push_back(std::move(node));
         nodes_[parent].children.emplace_back(c, nodes_.size() - 1);
         return nodes_.size() - 1;
@@ -79,7 +72,7 @@ private:
 
         Node& node = nodes_[n];
         std::size_t wordCodes = 0;
-        for (std::size_t w : node.wordsHere) wordCodes += Codes(words_[w]) + 1;
+        for (std::size_t w : node.wordsHere) wordCodes += TextCodes(words_[w]) + 1;
         const std::size_t here = node.wordsHere.size();
 
         std::size_t defineCost = std::numeric_limits<std::size_t>::max();
@@ -107,11 +100,6 @@ private:
     std::vector<Node> nodes_;
 };
 
-bool Alphabetical(const std::string& a, const std::string& b) {
-    const std::string la = LowerCase(a), lb = LowerCase(b);
-    return la != lb ? la < lb : a < b;
-}
-
 bool BackwardsAlphabetical(const std::string& a, const std::string& b) {
     std::string ra = LowerCase(a), rb = LowerCase(b);
     std::reverse(ra.begin(), ra.end());
@@ -120,6 +108,18 @@ bool BackwardsAlphabetical(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+std::size_t TextCodes(std::string_view text) {
+    std::size_t codes = text.size();
+    for (char c : text)
+        if (c >= 'A' && c <= 'Z') ++codes;  // a capital mark before the letter
+    return codes;
+}
+
+bool Alphabetical(const std::string& a, const std::string& b) {
+    const std::string la = LowerCase(a), lb = LowerCase(b);
+    return la != lb ? la < lb : a < b;
+}
 
 RhymeList GroupByEnding(const std::vector<std::string>& words) {
     EndingTrie trie(words);
@@ -164,7 +164,7 @@ std::vector<std::string> SpellOut(const RhymeList& list) {
 std::size_t CodeCount(const RhymeList& list) {
     std::size_t codes = 0;
     for (const ListEntry& entry : list)
-        codes += Codes(entry.text) + (entry.kind == ListEntry::Kind::Ending ? 2 : 1);
+        codes += TextCodes(entry.text) + (entry.kind == ListEntry::Kind::Ending ? 2 : 1);
     return codes;
 }
 

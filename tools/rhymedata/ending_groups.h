@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rhyme_data_writer.h"
@@ -25,5 +26,11 @@ std::vector<std::string> SpellOut(const RhymeList& list);
 // Codes the list takes in the file: characters, capital marks and each
 // entry's end mark.
 std::size_t CodeCount(const RhymeList& list);
+
+// Codes the characters of a text take: one each, and a capital mark.
+std::size_t TextCodes(std::string_view text);
+
+// Alphabetical regardless of case, capitals first between equals.
+bool Alphabetical(const std::string& a, const std::string& b);
 
 }  // namespace rhymedata

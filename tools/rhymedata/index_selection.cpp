@@ -6,7 +6,12 @@
 namespace rhymedata {
 namespace {
 
-int Tier(int level) { return level <= 20 ? 0 : level <= 35 ? 1 : 2; }
+// The words of levels 10 and 20 before all others.
+int Tier(int level) { return level <= 20 ? 0 : 1; }
+
+// The frequency of use a code of the entry buys: three list codes, the
+// letters and the end mark.
+double ValuePerCode(const IndexCandidate& c) { return c.frequency / static_cast<double>(c.word.size() + 4); }
 
 // The singular the search tries when a word ending in "s" is not found.
 std::string_view PluralStem(std::string_view word) {
@@ -32,8 +37,8 @@ std::vector<IndexCandidate> IndexCandidates(const Lexicon& lexicon, const RhymeL
         if (lists.mainList[i] < 0) continue;
         std::string form = IndexForm(lexicon.words[i].spelling);
         if (form.empty()) continue;
-        candidates.push_back({std::move(form), static_cast<uint16_t>(lists.mainList[i]),
-                              lexicon.words[i].level});
+        candidates.push_back({std::move(form), static_cast<uint16_t>(lists.mainList[i]), lexicon.words[i].level,
+                              lexicon.words[i].commonness.frequency});
     }
     return candidates;
 }
@@ -46,38 +51,39 @@ IndexChoice ChooseIndex(std::vector<IndexCandidate> candidates,
     std::unordered_map<std::string, const IndexCandidate*> byWord;
     for (const IndexCandidate& c : candidates) byWord.emplace(c.word, &c);
 
-    // A plural needs no entry when its singular comes in no later than it
-    // does and has the same list; a plural whose singular comes in at all is
-    // at least found, so it waits behind the words that nothing stands in for.
+    // A plural needs no entry when its singular ranks no lower and has the
+    // same list; a plural whose singular ranks no lower is at least found,
+    // with the singular's list, so it counts half.
     struct Ranked {
         const IndexCandidate* candidate;
         int tier;
-        bool hasStandIn;
+        double value;
+    };
+    auto ahead = [](const Ranked& a, const Ranked& b) {
+        if (a.tier != b.tier) return a.tier < b.tier;
+        if (a.value != b.value) return a.value > b.value;
+        return a.candidate->word < b.candidate->word;
     };
     std::vector<Ranked> ranked;
     for (const IndexCandidate& c : candidates) {
-        const int tier = Tier(c.level);
-        bool hasStandIn = false;
+        Ranked r{&c, Tier(c.level), ValuePerCode(c)};
         const std::string_view stem = PluralStem(c.word);
         if (!stem.empty()) {
             const auto it = byWord.find(std::string(stem));
-            if (it != byWord.end() && Tier(it->second->level) <= tier) {
-                if (it->second->list == c.list) {
-                    ++choice.pluralsLeftOut;
-                    continue;
+            if (it != byWord.end()) {
+                const Ranked singular{it->second, Tier(it->second->level), ValuePerCode(*it->second)};
+                if (!ahead(r, singular)) {
+                    if (it->second->list == c.list) {
+                        ++choice.pluralsLeftOut;
+                        continue;
+                    }
+                    r.value /= 2;
                 }
-                hasStandIn = true;
             }
         }
-        ranked.push_back({&c, tier, hasStandIn});
+        ranked.push_back(r);
     }
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.tier != b.tier) return a.tier < b.tier;
-        if (a.hasStandIn != b.hasStandIn) return !a.hasStandIn;
-        if (a.candidate->word.size() != b.candidate->word.size())
-            return a.candidate->word.size() < b.candidate->word.size();
-        return a.candidate->word < b.candidate->word;
-    });
+    std::sort(ranked.begin(), ranked.end(), ahead);
 
     std::vector<IndexEntry> all;
     all.reserve(ranked.size());

@@ -1,8 +1,8 @@
 // Chooses the words of the alphabetic index, which holds far fewer words than
 // the lists do: every word of SCOWL levels 10 and 20 that has a rhyme list,
-// then level 35 and beyond as room allows. Within a level, words that no
-// other entry can stand in for come first (a plural is also found through
-// its singular), then shorter words before longer ones.
+// then the others by usefulness as room allows: how often the word is used
+// (its commonness frequency) for each code its entry takes. A plural that
+// the search's retry already leads to its singular's list counts half.
 #pragma once
 
 #include <string>
@@ -24,6 +24,7 @@ struct IndexCandidate {
     std::string word;  // IndexForm of the spelling
     uint16_t list = 0;
     int level = 0;
+    double frequency = 0;  // the word's commonness frequency
 };
 
 struct IndexChoice {

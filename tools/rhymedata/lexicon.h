@@ -1,12 +1,13 @@
 // The words of the rhyme data with their rhymes: every vocabulary word whose
-// pronunciations the dictionary gives, and, for the others, the rhyme that
-// spelling analogy finds where its evidence is strong: the words sharing its
-// longest spelled ending first, else the inflected forms of a known stem.
+// pronunciations the dictionary gives, and, for the others, the rhyme
+// analogy finds where its evidence is strong: the stem of an inflected form
+// first, else the words sharing its longest spelled ending.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "commonness.h"
 #include "pronouncing_dictionary.h"
 #include "spelling_analogy.h"
 #include "word_lists.h"
@@ -17,18 +18,34 @@ struct LexiconWord {
     std::string spelling;
     int level = 0;
     bool byAnalogy = false;
-    std::vector<std::string> rhymeKeys;  // distinct; the main pronunciation's first
+    std::vector<std::string> rhymeKeys;  // distinct, in the order of the dictionary's pronunciations
+    // Keys it has only by the secondary stress of a light last syllable,
+    // kept where its primary stress rhymes with no other word: a weak
+    // rhyme, which follows the common words of that list.
+    std::vector<std::string> weakKeys;
+    Commonness commonness;
+};
+
+// Words whose list the rules of the ear changed, each counted once per rule.
+struct EarRuleCounts {
+    std::size_t lightFinal = 0;      // rhyme now from the primary stress
+    std::size_t lightFinalKept = 0;  // would have been alone there, so kept its list
+    std::size_t compounds = 0;       // a light-looking last syllable that is a word of its own: kept
+    std::size_t merged = 0;          // in a list that an unstressed AH/IH or a glide merged with another
 };
 
 struct Lexicon {
     std::vector<LexiconWord> words;  // in vocabulary order; words with no rhyme are left out
     std::size_t pronounced = 0;      // words whose pronunciation the dictionary gives
-    std::size_t byEnding = 0;      // rhyme guessed from words ending the same way
-    std::size_t byInflection = 0;  // rhyme guessed from the stem of an inflected form
+    std::size_t byInflection = 0;    // rhyme guessed from the stem of an inflected form
+    std::size_t byEnding = 0;        // rhyme guessed from words ending the same way
+    std::size_t stemOverEnding = 0;  // of those by stem, words whose ending would have given another rhyme
     std::size_t unknown = 0;         // neither pronounced nor guessed
+    EarRuleCounts ear;
 };
 
-Lexicon BuildLexicon(const Vocabulary& vocabulary, const PronouncingDictionary& dictionary,
-                     const AnalogyRule& rule);
+// commonness: one per vocabulary word.
+Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>& commonness,
+                     const PronouncingDictionary& dictionary, const AnalogyRule& rule);
 
 }  // namespace rhymedata

@@ -1,10 +1,17 @@
 #include "rhyme_key.h"
 
-#include <vector>
-
 namespace rhymedata {
+namespace {
 
-std::string RhymeKey(std::string_view phones) {
+// In the phone set only vowels carry a stress digit.
+char Stress(std::string_view phone) {
+    const char mark = phone.empty() ? ' ' : phone.back();
+    return mark >= '0' && mark <= '2' ? mark : ' ';
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitPhones(std::string_view phones) {
     std::vector<std::string_view> parts;
     std::size_t pos = 0;
     while (pos < phones.size()) {
@@ -13,14 +20,19 @@ std::string RhymeKey(std::string_view phones) {
         if (end > pos) parts.push_back(phones.substr(pos, end - pos));
         pos = end + 1;
     }
-    // In the phone set only vowels carry a stress digit.
+    return parts;
+}
+
+std::string RhymeKey(std::string_view phones, bool passFinalSecondary) {
+    const std::vector<std::string_view> parts = SplitPhones(phones);
     std::size_t start = parts.size();
     std::size_t lastVowel = parts.size();
     for (std::size_t i = parts.size(); i-- > 0;) {
-        const char mark = parts[i].back();
-        if (mark < '0' || mark > '2') continue;
-        if (lastVowel == parts.size()) lastVowel = i;
-        if (mark != '0') {
+        const char mark = Stress(parts[i]);
+        if (mark == ' ') continue;
+        const bool last = lastVowel == parts.size();
+        if (last) lastVowel = i;
+        if (mark == '1' || (mark == '2' && !(last && passFinalSecondary))) {
             start = i;
             break;
         }
@@ -36,6 +48,23 @@ std::string RhymeKey(std::string_view phones) {
         key += phone;
     }
     return key;
+}
+
+std::string EarKey(std::string_view key) {
+    const std::vector<std::string_view> parts = SplitPhones(key);
+    std::vector<std::string_view> heard;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string_view phone = parts[i];
+        if (i > 0 && phone == "IH") phone = "AH";
+        if (phone == "ER" && !heard.empty() && (heard.back() == "AY" || heard.back() == "AW")) phone = "R";
+        heard.push_back(phone);
+    }
+    std::string out;
+    for (std::string_view phone : heard) {
+        if (!out.empty()) out += ' ';
+        out += phone;
+    }
+    return out;
 }
 
 }  // namespace rhymedata

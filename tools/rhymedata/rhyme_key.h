@@ -6,11 +6,25 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rhymedata {
 
+// The phones of a pronunciation, split at its spaces.
+std::vector<std::string_view> SplitPhones(std::string_view phones);
+
 // A pronunciation without a stressed vowel (unstressed function words) rhymes
 // from its last vowel; one without any vowel has no rhyme and gives "".
-std::string RhymeKey(std::string_view phones);
+// With passFinalSecondary, a secondary stress on the last vowel is passed
+// over when a stressed vowel comes before it: "T AH0 M AA1 R OW2"
+// (tomorrow) gives "AA R OW", as "B AA1 R OW0" (borrow) does.
+std::string RhymeKey(std::string_view phones, bool passFinalSecondary = false);
+
+// The key as the ear hears it: the dictionary writes the same weak vowel
+// as AH in some words and IH in others ("rabbit", "habit"), and the same
+// glide as "AY ER" or "AY R" ("fire", "attire"), "AW ER" or "AW R" ("hour",
+// "our"). The unstressed vowels after the key's first become AH, and the
+// glides "AY R", "AW R".
+std::string EarKey(std::string_view key);
 
 }  // namespace rhymedata

@@ -1,11 +1,13 @@
 // Gathers the words of the lexicon into rhyme lists: one list per rhyme key
-// that at least two words share. A word with several rhymes stands in
-// several lists; its main list is that of the first of its rhymes that has one.
+// that at least two words share, unless an earlier key holds the same words. A word with several rhymes stands in
+// several lists; its main list, the one its index entry leads to, is chosen
+// among them as homographs.h says.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "homographs.h"
 #include "lexicon.h"
 
 namespace rhymedata {
@@ -14,8 +16,14 @@ struct RhymeLists {
     std::vector<std::string> keys;                // list n rhymes on keys[n]; sorted
     std::vector<std::vector<std::string>> words;  // list n's spellings, sorted
     std::vector<int> mainList;                    // per lexicon word; -1 when it rhymes with nothing
+    std::size_t repeatsLeftOut = 0;  // lists of the same words as an earlier one, not made
+    std::size_t mainByStrength = 0;  // words whose main list is not their first pronunciation's, by strength
+    std::size_t mainByTable = 0;     // ... by the table
 };
 
-RhymeLists GatherRhymeLists(const Lexicon& lexicon);
+// False, with the reason, when a table entry names a word that has not
+// several lists, or a rhyme word that shares none of them.
+bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists,
+                      std::string& error);
 
 }  // namespace rhymedata

@@ -7,6 +7,7 @@
 // terminals whose screen cannot be read back.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -137,5 +138,13 @@ int main() {
         }
     }
     if (logFile) std::fclose(logFile);
+    // Told to end (SIGHUP, SIGTERM): the terminal is given back; end as the
+    // signal would have.
+    const int endSignal = terminal->endSignal();
+    terminal.reset();
+    if (endSignal != 0) {
+        std::signal(endSignal, SIG_DFL);
+        std::raise(endSignal);
+    }
     return 0;
 }

@@ -97,3 +97,44 @@ TEST(EditWindow, KeystrokesWriteTheSameCellsWhateverTheTextLength) {
     EXPECT_LE(small[0], 38u + 14u) << "the rest of one row and the indicator";
     EXPECT_LE(small[2], 14u) << "a cursor move rewrites the indicator only";
 }
+
+// Lines that only move up or down are scrolled by the terminal: when the
+// view scrolls, and below a line that is split or joined.
+TEST(EditWindow, LinesThatOnlyMovedAreScrolledByTheTerminal) {
+    std::string text;
+    for (int n = 0; n < 30; ++n) {
+        for (int k = 0; k < 30; ++k) text += static_cast<char>('a' + (n * 7 + k) % 26);
+        text += "\r\n";
+    }
+    struct Case {
+        const char* what;
+        int downs, ups;  // before the key
+        KeyCode key;
+        TerminalRect moved;
+        int lines;
+    };
+    const TerminalRect view{1, 2, 39, 10};
+    const Case cases[] = {
+        {"down past the bottom", 7, 0, kbDown, view, -1},
+        {"up past the top", 10, 7, kbUp, view, 1},
+        {"a line split", 3, 0, kbEnter, {1, 6, 39, 10}, 1},
+        {"a line joined", 3, 0, kbBack, {1, 5, 39, 10}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorScreen s;
+        s.load(text);
+        for (int i = 0; i < c.downs; ++i) s.term.key(kbDown);
+        for (int i = 0; i < c.ups; ++i) s.term.key(kbUp);
+        s.run();
+        const std::size_t scrolled = s.term.scrolls().size();
+        const uint64_t before = s.term.cellsWritten();
+        s.term.key(c.key);
+        s.run();
+        ASSERT_EQ(s.term.scrolls().size(), scrolled + 1);
+        EXPECT_EQ(s.term.scrolls().back().first, c.moved);
+        EXPECT_EQ(s.term.scrolls().back().second, c.lines);
+        EXPECT_LE(s.term.cellsWritten() - before, 38u * std::abs(c.lines) + 14u + 38u)
+            << "the rows that came in, the indicator, what the edit changed";
+    }
+}

@@ -26,12 +26,12 @@ TEST(Editor, TypingEnterBackspaceDeleteAndCtrlY) {
     EditorScreen s;
     s.term.type("Roses are red").key(kbEnter).type("violets\tblue");
     s.run();
-    EXPECT_EQ(s.ed.text(), "Roses are red\r\nviolets\tblue") << "new lines get CR LF";
+    EXPECT_EQ(s.ed.text(), "Roses are red\nviolets\tblue") << "a new text's lines end as the host's";
     EXPECT_EQ(s.row(0), Padded("Roses are red"));
     EXPECT_EQ(s.row(1), Padded("violets blue")) << "a tab reaches the next multiple of 8";
     EXPECT_TRUE(s.ed.modified);
 
-    s.term.key(kbHome).key(kbBack);  // joins the lines: the whole CR LF goes
+    s.term.key(kbHome).key(kbBack);  // joins the lines
     s.run();
     EXPECT_EQ(s.ed.text(), "Roses are redviolets\tblue");
     s.term.key(kbEnd).key(kbLeft).key(kbLeft).key(kbDel).key(kbCtrlG);
@@ -65,11 +65,11 @@ TEST(Editor, AutoIndentRepeatsTheLeadingBlanks) {
     s.ed.autoIndent = true;
     s.term.key(kbEnd).key(kbEnter).type("second");
     s.run();
-    EXPECT_EQ(s.ed.text(), "\t  first\r\n\t  second");
+    EXPECT_EQ(s.ed.text(), "\t  first\n\t  second");
     s.ed.autoIndent = false;
     s.term.key(kbEnter).type("third");
     s.run();
-    EXPECT_EQ(s.ed.text(), "\t  first\r\n\t  second\r\nthird");
+    EXPECT_EQ(s.ed.text(), "\t  first\n\t  second\nthird");
 }
 
 TEST(Editor, MovementKeys) {
@@ -262,7 +262,7 @@ TEST(Editor, UndoStepsAreTypedRunsPastesAndDeleteRuns) {
     s.ed.autoIndent = true;
     s.term.key(kbCtrlPgDn).paste("\n  red\r\n  blue\rend");
     s.run();
-    EXPECT_EQ(s.ed.text(), "roses\r\n  red\r\n  blue\r\nend") << "a paste goes in whole, its line ends as CR LF";
+    EXPECT_EQ(s.ed.text(), "roses\n  red\n  blue\nend") << "a paste goes in whole, its line ends as the text's";
     s.term.key(kbCtrlU);
     s.run();
     EXPECT_EQ(s.ed.text(), "roses");
@@ -365,13 +365,49 @@ TEST(Editor, UnixAndOldMacLineEndsAreLinesAndStayAsTheyAre) {
     for (int y = 0; y < 4; ++y) EXPECT_EQ(s.row(y), Padded(std::vector<std::string>{"one", "two", "three", "four"}[y]));
     s.term.key(kbDown).key(kbEnd).key(kbEnter).type("new");
     s.run();
-    EXPECT_EQ(s.ed.text(), "one\ntwo\r\nnew\rthree\r\nfour");
+    EXPECT_EQ(s.ed.text(), "one\ntwo\nnew\rthree\r\nfour") << "a new line ends as the text's first";
     s.term.key(kbCtrlPgUp).key(kbEnd).key(kbDel);
     s.run();
-    EXPECT_EQ(s.ed.text(), "onetwo\r\nnew\rthree\r\nfour") << "Del at a line end takes its LF";
+    EXPECT_EQ(s.ed.text(), "onetwo\nnew\rthree\r\nfour") << "Del at a line end takes its LF";
     s.term.key(kbDown).key(kbDown).key(kbHome).key(kbBack);
     s.run();
-    EXPECT_EQ(s.ed.text(), "onetwo\r\nnewthree\r\nfour") << "Backspace at a line start takes its CR";
+    EXPECT_EQ(s.ed.text(), "onetwo\nnewthree\r\nfour") << "Backspace at a line start takes its CR";
+}
+
+TEST(Editor, NewLinesEndAsTheTextsFirstLineEnds) {
+    struct Case {
+        std::string text;
+        std::string lineEnd;  // what Enter and a paste's line ends give
+    };
+    const Case cases[] = {
+        {"", "\n"},  // the host's, in a text without a line end yet
+        {"no line end", "\n"},
+        {"dos\r\nlines", "\r\n"},
+        {"unix\nlines\r\n", "\n"},  // the first line end decides
+        {"dos\r\nfirst\n", "\r\n"},
+        {"old\rmac", "\r"},
+    };
+    for (const Case& c : cases) {
+        EditorScreen s;
+        s.load(c.text);
+        s.term.key(kbCtrlPgDn).key(kbEnter);
+        s.run();
+        EXPECT_EQ(s.ed.text(), c.text + c.lineEnd) << c.text;
+        s.term.key(kbBack);
+        s.run();
+        EXPECT_EQ(s.ed.text(), c.text) << c.text << ": Backspace takes the whole line end";
+        s.term.key(kbEnter).type("x").paste("p\r\nq\nr\rs");
+        s.run();
+        const std::string& e = c.lineEnd;
+        EXPECT_EQ(s.ed.text(), c.text + e + "xp" + e + "q" + e + "r" + e + "s") << c.text;
+
+        // So do the line ends of what comes from the clipboard.
+        auto* clip = TProgram::deskTop->insert(std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), "", 2));
+        TEditor::clipboard = clip->editor;
+        clip->editor->insertText("c\r\nd", true);
+        s.ed.clipPaste();
+        EXPECT_EQ(s.ed.text(), c.text + e + "xp" + e + "q" + e + "r" + e + "sc" + e + "d") << c.text;
+    }
 }
 
 // Line starts kept edit by edit agree with a fresh count after every one of

@@ -10,9 +10,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "editor_fixture.h"
+#include "emergency_copies.h"
 #include "text_file.h"
 
 namespace fs = std::filesystem;
@@ -66,14 +68,15 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-// Makes file permissions bind while it lives, also for root: drops the
-// capabilities that override them from the effective set.
+// Drops capabilities from the effective set while it lives: by default
+// those that let root override file permissions, so that they bind.
 class PermissionsBind {
 public:
-    PermissionsBind() {
+    explicit PermissionsBind(uint32_t dropped = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
+                                                (1u << CAP_FOWNER)) {
         ::syscall(SYS_capget, &header_, saved_);
         __user_cap_data_struct data[2] = {saved_[0], saved_[1]};
-        data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        data[0].effective &= ~dropped;
         ::syscall(SYS_capset, &header_, data);
     }
     ~PermissionsBind() { ::syscall(SYS_capset, &header_, saved_); }
@@ -82,6 +85,26 @@ private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[2]{};
 };
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Opens name, types at the start of its text, and saves.
+bool TypeAndSave(const std::string& name, std::string_view typed) {
+    EditorScreen s(name);
+    s.term.type(typed);
+    s.run();
+    return s.ed.save() && s.dialogs.codes.empty();
+}
 
 // A directory that refuses new entries, with one writable file in it.
 bool MakeReadOnly(const fs::path& dir) {
@@ -93,6 +116,22 @@ bool MakeReadOnly(const fs::path& dir) {
     ::unlink(probe.c_str());
     return false;
 }
+
+// $HOME names another directory while it lives.
+class HomeSetTo {
+public:
+    explicit HomeSetTo(const std::string& home) : had_(std::getenv("HOME") != nullptr) {
+        if (had_) saved_ = std::getenv("HOME");
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeSetTo() { had_ ? ::setenv("HOME", saved_.c_str(), 1) : ::unsetenv("HOME"); }
+    HomeSetTo(const HomeSetTo&) = delete;
+    HomeSetTo& operator=(const HomeSetTo&) = delete;
+
+private:
+    bool had_;
+    std::string saved_;
+};
 
 // Notes each cmUpdateTitle that reaches the window.
 class TitleWatcher : public TEditWindow {
@@ -267,6 +306,18 @@ TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
     EXPECT_EQ(s.ed.text(), text);
     EXPECT_EQ(ReadFile(name), "former content") << "the former file is back under its name";
 
+    // The former backup survives a failed save too, and nothing is left
+    // behind.
+    WriteFile(dir / "poem.BAK", "older backup");
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(s.ed.save());
+    }
+    EXPECT_EQ(ReadFile(name), "former content");
+    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "older backup");
+    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"poem.rhy", "poem.BAK"}));
+    fs::remove(dir / "poem.BAK");
+
     // In a directory that takes no new names, neither backup nor new file
     // can be made; the file is written in place, or not at all.
     PermissionsBind bind;
@@ -367,8 +418,152 @@ TEST(FileEditor, OtherLineEndsSurviveEditingAndSaving) {
     const std::string name = dir / "unix.txt";
     WriteFile(name, "one\ntwo\rthree\n");
     EditorScreen s(name);
-    s.term.key(kbDown).key(kbEnd).type(" 2");
+    s.term.key(kbDown).key(kbEnd).type(" 2").key(kbEnter).type("new");
     s.run();
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFile(name), "one\ntwo 2\rthree\n");
+    EXPECT_EQ(ReadFile(name), "one\ntwo 2\nnew\rthree\n") << "the new line ends as the file's first";
+}
+
+TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
+    struct Case {
+        std::string what;
+        std::vector<std::pair<std::string, std::string>> links;  // name, what it points to
+        std::string opened;
+    };
+    const Case cases[] = {
+        {"a link beside the file", {{"link.rhy", "real.rhy"}}, "link.rhy"},
+        {"a link by full path", {{"link.rhy", "@/real.rhy"}}, "link.rhy"},
+        {"a link to a link", {{"first.rhy", "second.rhy"}, {"second.rhy", "sub/../real.rhy"}}, "first.rhy"},
+        {"a link from another folder", {{"sub/link.rhy", "../real.rhy"}}, "sub/link.rhy"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir.path / "sub");
+        const std::string real = dir / "real.rhy";
+        WriteFile(real, "old\n");
+        ::chmod(real.c_str(), 0640);
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(::chown(real.c_str(), 1234, 5678), 0);
+        }
+        for (const auto& [name, target] : c.links)
+            fs::create_symlink(target[0] == '@' ? dir.path.string() + target.substr(1) : target, dir.path / name);
+
+        EXPECT_TRUE(TypeAndSave(dir / c.opened, "new ")) << c.what;
+        EXPECT_EQ(ReadFile(real), "new old\n") << c.what;
+        EXPECT_EQ(ModeOf(real), 0640u) << c.what;
+        struct stat st {};
+        ::stat(real.c_str(), &st);
+        if (root) {
+            EXPECT_EQ(st.st_uid, 1234u) << c.what;
+            EXPECT_EQ(st.st_gid, 5678u) << c.what;
+        }
+        for (const auto& [name, target] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(dir.path / name)) << c.what << ": the link stays";
+            EXPECT_EQ(fs::read_symlink(dir.path / name).string().back(), target.back()) << c.what;
+        }
+        EXPECT_EQ(ReadFile(dir / "real.BAK"), "old\n") << c.what << ": the backup stands beside the file written";
+        EXPECT_EQ(ModeOf(dir / "real.BAK"), 0640u) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / "link.BAK"))) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / "sub" / "link.BAK"))) << c.what;
+    }
+
+    // A link to a file not there yet makes that file, as the umask says.
+    TempDir dir;
+    fs::create_symlink("later.rhy", dir.path / "link.rhy");
+    const mode_t savedMask = ::umask(027);
+    EXPECT_TRUE(TypeAndSave(dir / "link.rhy", "first"));
+    ::umask(savedMask);
+    EXPECT_TRUE(fs::is_symlink(dir.path / "link.rhy"));
+    EXPECT_EQ(ReadFile(dir / "later.rhy"), "first");
+    EXPECT_EQ(ModeOf(dir / "later.rhy"), 0640u);
+    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"link.rhy", "later.rhy"}));
+}
+
+TEST(FileEditor, NewFilesGetWhatTheUmaskLeaves) {
+    for (const mode_t mask : {022u, 077u, 002u}) {
+        TempDir dir;
+        const mode_t saved = ::umask(mask);
+        EXPECT_TRUE(TypeAndSave(dir / "new.rhy", "text"));
+        ::umask(saved);
+        EXPECT_EQ(ModeOf(dir / "new.rhy"), 0666u & ~mask) << std::oct << mask;
+    }
+}
+
+TEST(FileEditor, AFileWhoseIdentityAStandInCannotKeepIsWrittenWhereItStands) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another owner";
+    struct Case {
+        std::string what;
+        bool otherOwner;
+        bool hardLink;
+    };
+    for (const Case& c : {Case{"other names for the file", false, true},
+                          Case{"an owner that cannot be given away", true, false}}) {
+        TempDir dir;
+        const std::string name = dir / "poem.rhy";
+        WriteFile(name, "old text\n");
+        ::chmod(name.c_str(), 0644);
+        if (c.otherOwner) {
+            ASSERT_EQ(::chown(name.c_str(), 1234, 1234), 0);
+        }
+        if (c.hardLink) {
+            ASSERT_EQ(::link(name.c_str(), (dir / "twin.txt").c_str()), 0);
+        }
+        struct stat before {};
+        ::stat(name.c_str(), &before);
+        {
+            PermissionsBind noChown(c.otherOwner ? 1u << CAP_CHOWN : 0u);
+            EXPECT_TRUE(TypeAndSave(name, "new ")) << c.what;
+        }
+        struct stat after {};
+        ::stat(name.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.what;
+        EXPECT_EQ(ReadFile(name), "new old text\n") << c.what;
+        if (c.hardLink) {
+            EXPECT_EQ(ReadFile(dir / "twin.txt"), "new old text\n") << c.what;
+        }
+        EXPECT_EQ(ReadFile(dir / "poem.BAK"), "old text\n") << c.what << ": the backup is a copy";
+    }
+}
+
+TEST(FileEditor, NamesThatNameNoFileToWriteAreCreateErrors) {
+    TempDir dir;
+    fs::create_directory(dir.path / "folder.rhy");
+    fs::create_symlink("loop2.rhy", dir.path / "loop1.rhy");
+    fs::create_symlink("loop1.rhy", dir.path / "loop2.rhy");
+    for (const std::string name : {"folder.rhy", "loop1.rhy"}) {
+        EditorScreen s;
+        s.ed.fileName = dir / name;
+        s.term.type("text");
+        s.run();
+        EXPECT_FALSE(s.ed.save()) << name;
+        EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edCreateError}) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(dir.path / "folder.rhy")) << "the folder is not moved away";
+    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"folder.rhy", "loop1.rhy", "loop2.rhy"}));
+}
+
+TEST(FileEditor, AnEmergencyCopyGoesHomeWhenItsFolderTakesNoFile) {
+    TempDir dir;
+    fs::create_directories(dir.path / "locked");
+    fs::create_directories(dir.path / "home");
+    WriteFile(dir / "locked/poem.rhy", "old\n");
+    EditorScreen s(dir / "locked/poem.rhy");
+    s.term.type("new ");
+    s.run();
+    const HomeSetTo home(dir / "home");
+    PermissionsBind bind;
+    if (!MakeReadOnly(dir.path / "locked")) GTEST_SKIP() << "this file system ignores permissions";
+    std::vector<EmergencyCopy> copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].fileName, dir / "locked/poem.rhy");
+    EXPECT_EQ(copies[0].written, dir / "home/poem.rhy.save");
+    EXPECT_EQ(ReadFile(dir / "home/poem.rhy.save"), "new old\n");
+
+    MakeReadOnly(dir.path / "home");
+    copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].written, "") << "nowhere to write it";
+    EXPECT_EQ(copies[0].error, EACCES);
 }

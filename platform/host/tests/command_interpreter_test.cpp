@@ -1,10 +1,13 @@
 #include "host/command_interpreter.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "scratch_dir.h"
 
 namespace host {
 namespace {
@@ -21,9 +24,8 @@ struct SavedEnv {
 
 TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
   SavedEnv comspec("COMSPEC"), shell("SHELL");
-  const fs::path dir = fs::temp_directory_path() / "command_interpreter_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ScratchDir scratch;
+  const fs::path& dir = scratch.path();
   auto script = [&](const char* name) {
     const fs::path p = dir / name;
     std::ofstream(p) << "#!/bin/sh\nsleep 0.2\necho " << name << " >> '" << (dir / "ran").string() << "'\n";
@@ -40,7 +42,24 @@ TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
   std::ifstream in(dir / "ran");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "comspec\nshell\n");
-  fs::remove_all(dir);
+}
+
+TEST(CommandInterpreter, StartsWithNoSignalIgnoredOrBlocked) {
+  SavedEnv comspec("COMSPEC");
+  const ScratchDir scratch;
+  const fs::path script = scratch / "interpreter";
+  const fs::path out = scratch / "signals";
+  std::ofstream(script) << "#!/bin/sh\ngrep -E '^Sig(Ign|Blk)' /proc/self/status > '" << out.string() << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  setenv("COMSPEC", script.c_str(), 1);
+  struct sigaction ignore {}, saved {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &saved);  // as the program runs
+  RunCommandInterpreter();
+  sigaction(SIGXFSZ, &saved, nullptr);
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
 }
 
 }  // namespace

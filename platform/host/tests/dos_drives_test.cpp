@@ -101,6 +101,14 @@ TEST_F(DosDrivesTest, ChangeDirectoryFailures) {
   EXPECT_EQ(drives.CurrentDirectory(), "C:\\");
 }
 
+TEST_F(DosDrivesTest, AmongSpellingsThatDifferOnlyInCaseTheSmallestIsTaken) {
+  DosDrives drives = Drives();
+  drives.StartIn(home_);
+  for (const char* name : {"go.txt", "Go.Txt", "GO.TXT"}) std::ofstream(home_ + "/" + name) << name;
+  EXPECT_EQ(*drives.HostPath("Go.txt"), home_ + "/GO.TXT");
+  EXPECT_EQ(*drives.HostPath("go.txt"), home_ + "/go.txt") << "the spelling given comes first";
+}
+
 TEST_F(DosDrivesTest, NewComponentsAreCreatedAsTyped) {
   DosDrives drives = Drives();
   drives.StartIn(home_);

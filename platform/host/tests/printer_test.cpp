@@ -1,18 +1,24 @@
 #include "host/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "scratch_dir.h"
 
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::steady_clock;
 
 std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -21,53 +27,116 @@ std::string Slurp(const fs::path& p) {
   return s.str();
 }
 
-class PrinterTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("printer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+// The children of this process that ended and were never waited for.
+int Zombies() {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::ifstream status(entry.path() / "status");
+    std::string line, state;
+    pid_t parent = 0;
+    while (std::getline(status, line)) {
+      if (line.rfind("State:", 0) == 0) state = line;
+      if (line.rfind("PPid:", 0) == 0) parent = std::atoi(line.c_str() + 5);
+    }
+    if (parent == getpid() && state.find("zombie") != std::string::npos) ++count;
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
-
-TEST_F(PrinterTest, AFileOrDeviceIsOpenedOnceAndEachJobAppended) {
-  const fs::path out = dir_ / "printer.out";
-  std::ofstream(out) << "earlier\r\n";
-  auto printer = OpenPrinter(out.c_str());
-  printer->Print("one\r\n");
-  printer->Print("two\r\n");
-  EXPECT_EQ(Slurp(out), "earlier\r\none\r\ntwo\r\n");
+  return count;
 }
 
-TEST_F(PrinterTest, ACommandGetsEachJobOnItsInput) {
-  const fs::path out = dir_ / "jobs";
-  const std::string setting = "|cat >> '" + out.string() + "'; echo ---- >> '" + out.string() + "'";
-  auto printer = OpenPrinter(setting.c_str());
-  printer->Print("a\r\nb\r\n");
-  printer->Print("c\r\n");
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto deadline = steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+TEST(Printer, AFileOrDeviceIsOpenedOnceAndEachJobAppended) {
+  ScratchDir dir;
+  const fs::path out = dir / "printer.out";
+  std::ofstream(out) << "earlier\r\n";
+  {
+    auto printer = OpenPrinter(out.c_str());
+    printer->Print("one\r\n");
+    printer->Print("two\r\n");
+  }
+  EXPECT_EQ(Slurp(out), "earlier\r\none\r\ntwo\r\n");
+
+  // A printer file that is not there yet is made as the umask says.
+  const mode_t saved = umask(002);
+  OpenPrinter((dir / "new.out").c_str());
+  umask(saved);
+  EXPECT_EQ(fs::status(dir / "new.out").permissions(), static_cast<fs::perms>(0664));
+}
+
+TEST(Printer, ACommandGetsEachJobOnItsInputOneJobAfterTheOther) {
+  ScratchDir dir;
+  const fs::path out = dir / "jobs";
+  {
+    // The first job is slower than the second, which still comes after it.
+    const std::string slow = "|sleep 0.3; cat >> '" + out.string() + "'; echo ---- >> '" + out.string() + "'";
+    OpenPrinter(slow.c_str())->Print("a\r\nb\r\n");
+    const std::string quick = "|cat >> '" + out.string() + "'; echo ---- >> '" + out.string() + "'";
+    OpenPrinter(quick.c_str())->Print("c\r\n");
+  }
   EXPECT_EQ(Slurp(out), "a\r\nb\r\n----\nc\r\n----\n");
 }
 
-TEST_F(PrinterTest, APrintAlwaysEnds) {
-  // A command that never reads, a FIFO nobody reads, a place that cannot
-  // be written: each job is given up, and the program goes on.
-  const fs::path fifo = dir_ / "fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string big(200000, 'x');
-  const auto start = std::chrono::steady_clock::now();
-  OpenPrinter("|exit 0")->Print(big);
-  OpenPrinter(fifo.c_str())->Print(big);
-  OpenPrinter((dir_ / "missing" / "file").c_str())->Print(big);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+TEST(Printer, ALingeringJobNeitherHoldsTheProgramNorStaysAZombie) {
+  ScratchDir dir;
+  const auto start = steady_clock::now();
+  {
+    auto lingering = OpenPrinter("|sleep 8");
+    lingering->Print(std::string(200000, 'x'));  // more than a pipe holds
+    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(2)) << "the job is handed over at once";
+  }
+  EXPECT_LT(steady_clock::now() - start, std::chrono::milliseconds(kJobsAtExitMs) + std::chrono::seconds(3))
+      << "at the end the program waits a short time, then leaves the job";
+
+  const fs::path out = dir / "done";
+  {
+    const std::string setting = "|cat > '" + out.string() + "'";
+    auto quick = OpenPrinter(setting.c_str());
+    quick->Print("done\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return Slurp(out) == "done\r\n"; }));
+    EXPECT_TRUE(WaitUntil([] { return Zombies() == 0; })) << "a finished job is reaped without waiting for it";
+  }
 }
 
-TEST_F(PrinterTest, WithoutSettingTheSpoolerOnThePathGetsTheJob) {
-  const fs::path bin = dir_ / "bin";
+TEST(Printer, APrintAlwaysEnds) {
+  // A command that never reads, a FIFO nobody reads, a place that cannot
+  // be written: each job is given up, and the program goes on.
+  ScratchDir dir;
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big(200000, 'x');
+  const auto start = steady_clock::now();
+  OpenPrinter("|exit 0")->Print(big);
+  OpenPrinter(fifo.c_str())->Print(big);
+  OpenPrinter((dir / "missing" / "file").c_str())->Print(big);
+  EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Printer, TheCommandStartsWithNoSignalIgnoredOrBlocked) {
+  ScratchDir dir;
+  const fs::path out = dir / "signals";
+  struct sigaction ignore {}, saved {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &saved);
+  {
+    const std::string setting = "|grep -E '^Sig(Ign|Blk)' /proc/self/status > '" + out.string() + "'";
+    OpenPrinter(setting.c_str())->Print("x");
+  }
+  sigaction(SIGXFSZ, &saved, nullptr);
+  EXPECT_EQ(Slurp(out), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+}
+
+TEST(Printer, WithoutSettingTheSpoolerOnThePathGetsTheJob) {
+  ScratchDir dir;
+  const fs::path bin = dir / "bin";
   fs::create_directories(bin);
-  const fs::path out = dir_ / "spooled";
+  const fs::path out = dir / "spooled";
   std::ofstream(bin / "lpr") << "#!/bin/sh\ncat > '" << out.string() << "'\n";
   fs::permissions(bin / "lpr", fs::perms::owner_all);
   const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -75,6 +144,7 @@ TEST_F(PrinterTest, WithoutSettingTheSpoolerOnThePathGetsTheJob) {
   auto printer = OpenPrinter(nullptr);
   setenv("PATH", savedPath.c_str(), 1);
   printer->Print("spooled\r\n");
+  printer.reset();
   EXPECT_EQ(Slurp(out), "spooled\r\n") << "lp is not there, so lpr takes it";
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "dialog.h"
 #include "testing/test_program.h"
@@ -207,4 +208,33 @@ TEST(Routing, InputRunningOutCancelsEveryModalView) {
     EXPECT_EQ(TProgram::deskTop->execView(outer), cmCancel);
     EXPECT_EQ(inner, cmCancel);
     EXPECT_FALSE(app.runUntilIdle()) << "then the program's own loop ends";
+}
+
+TEST(Routing, AnEndRequestKeepsWhatMattersFirstThenCancelsEveryModalView) {
+    MemoryTerminal term;
+    struct EndingProgram : TestProgram {
+        using TestProgram::TestProgram;
+        void forcedEnd() override { onEnd(); }
+        std::function<void()> onEnd;
+    } app(term);
+    bool innerEnded = false;
+    bool readAfterEnd = false;
+    std::vector<std::string> seen;
+    app.onEnd = [&] {
+        seen.push_back(std::string(term.suspended() ? "given back" : "still ours") +
+                       (innerEnded ? ", dialogs gone" : ", dialogs open"));
+    };
+    TDialog outer(TRect(0, 0, 30, 8), "Outer");
+    Command inner = 0;
+    term.then([&] {
+        TDialog dialog(TRect(5, 5, 35, 12), "Inner");
+        term.then([&] { term.end(); }).then([&] { readAfterEnd = true; });
+        inner = TProgram::deskTop->execView(dialog);
+        innerEnded = true;
+    });
+    EXPECT_EQ(TProgram::deskTop->execView(outer), cmCancel);
+    EXPECT_EQ(inner, cmCancel);
+    EXPECT_FALSE(app.runUntilIdle());
+    EXPECT_FALSE(readAfterEnd) << "no input is read after the end";
+    EXPECT_EQ(seen, std::vector<std::string>{"given back, dialogs open"}) << "once, before anything is cancelled";
 }

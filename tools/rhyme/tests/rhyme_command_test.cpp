@@ -2,7 +2,9 @@
 // data written for the test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -45,11 +47,15 @@ struct Outcome {
 };
 
 // Runs the program with the arguments; rhymeData sets RHYME_DATA (or, when
-// null, removes it from the environment).
+// null, removes it from the environment). Standard output goes to stdoutTo
+// when given, else it is captured; a fileSizeLimit (bytes) limits the
+// program's files.
 Outcome RunRhyme(const std::vector<std::string>& args, const char* rhymeData = nullptr,
-             const std::string& program = RHYME_COMMAND) {
+                 const std::string& program = RHYME_COMMAND, const char* stdoutTo = nullptr,
+                 rlim_t fileSizeLimit = 0) {
     ScratchDir capture;
-    const std::string out = (capture.path() / "out").string(), err = (capture.path() / "err").string();
+    const std::string out = stdoutTo ? stdoutTo : (capture.path() / "out").string();
+    const std::string err = (capture.path() / "err").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -64,15 +70,34 @@ Outcome RunRhyme(const std::vector<std::string>& args, const char* rhymeData = n
     std::vector<std::string> argCopies = args;
     for (auto& a : argCopies) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The child starts with the signals' default actions, as from a shell.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid;
     Outcome run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    rlimit savedLimit{};
+    getrlimit(RLIMIT_FSIZE, &savedLimit);
+    if (fileSizeLimit) {
+        rlimit limit = savedLimit;
+        limit.rlim_cur = fileSizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    setrlimit(RLIMIT_FSIZE, &savedLimit);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadText(out);
+    if (!stdoutTo) run.out = ReadText(out);
     run.err = ReadText(err);
     return run;
 }
@@ -113,14 +138,18 @@ TEST_F(RhymeCommand, TakesTheDataFolderFromRhymeDataUnlessGiven) {
 }
 
 TEST_F(RhymeCommand, FindsTheDataBesideAnInstalledCopy) {
-    for (const fs::path& place : {data_.path(), data_.path() / "data"}) {
+    // Where the program lies and where its data lie, in the copied tree.
+    const std::vector<std::pair<fs::path, fs::path>> layouts = {
+        {"rhyme", "."}, {"rhyme", "data"}, {"bin/rhyme", fs::path("bin") / RHYME_INSTALLED_DATA_DIR}};
+    for (const auto& [program, data] : layouts) {
         ScratchDir install;
-        fs::copy_file(RHYME_COMMAND, install.path() / "rhyme");
-        fs::copy(data_.path(), place == data_.path() ? install.path() : install.path() / "data",
-                 fs::copy_options::recursive);
-        const Outcome run = RunRhyme({"bus"}, nullptr, (install.path() / "rhyme").string());
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, kBusList);
+        fs::create_directories((install.path() / program).parent_path());
+        fs::copy_file(RHYME_COMMAND, install.path() / program);
+        fs::create_directories(install.path() / data);
+        fs::copy(data_.path(), install.path() / data, fs::copy_options::recursive);
+        const Outcome run = RunRhyme({"bus"}, nullptr, (install.path() / program).string());
+        EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+        EXPECT_EQ(run.out, kBusList) << program;
     }
 }
 
@@ -128,7 +157,8 @@ TEST_F(RhymeCommand, ExitsWithThreeWhenDataFails) {
     ScratchDir empty;
     Outcome run = RunRhyme({"-d", empty.path().string(), "date"});
     EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.out, "Error opening AlphaTab.\n");
+    EXPECT_EQ(run.out, "") << "every message goes to standard error";
+    EXPECT_EQ(run.err.rfind("Error opening AlphaTab.\n", 0), 0u) << run.err;
     EXPECT_NE(run.err.find(empty.path().string()), std::string::npos) << run.err;
 
     // The lists read before the failure are printed.
@@ -142,6 +172,21 @@ TEST_F(RhymeCommand, ExitsWithThreeWhenDataFails) {
     run = RunRhyme({"-d", dir(), "date"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "");
+}
+
+// Output that cannot be written (a full disk) has its own status, whatever
+// the lookups gave.
+TEST_F(RhymeCommand, ExitsWithFourWhenStandardOutputCannotBeWritten) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"-d", dir(), "date"}, {"-d", dir(), "date", "nonesuch"}, {"--help"}};
+    for (const auto& args : cases) {
+        const Outcome run = RunRhyme(args, nullptr, RHYME_COMMAND, "/dev/full");
+        EXPECT_EQ(run.status, 4) << testing::PrintToString(args);
+        EXPECT_NE(run.err.find("rhyme: cannot write the output"), std::string::npos) << run.err;
+    }
+    const Outcome limited = RunRhyme({"-d", dir(), "date"}, nullptr, RHYME_COMMAND, nullptr, 10);
+    EXPECT_EQ(limited.status, 4) << "beyond the file-size limit";
+    EXPECT_EQ(limited.out, kDateList.substr(0, 10));
 }
 
 TEST(RhymeUsage, WrongUsageExitsWithTwo) {
@@ -158,7 +203,8 @@ TEST(RhymeUsage, HelpTellsTheOptionsTheDataFolderAndTheExitStatuses) {
     const Outcome run = RunRhyme({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* part : {"Usage: rhyme [-d DIR | --data DIR] WORD...", "--data DIR", "RHYME_DATA",
-                             "rhyme word not found", "Exit status: 0", "3 a data file"})
+                             "rhyme word not found", "standard error", "Exit status: 0", "3 a data file",
+                             "4 standard output"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 

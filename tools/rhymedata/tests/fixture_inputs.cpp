@@ -27,4 +27,22 @@ void WriteList(const std::filesystem::path& dir, const std::string& name, const 
     for (const std::string& word : words) out << word << "\n";
 }
 
+std::filesystem::path WriteFrequencies(const std::filesystem::path& dir,
+                                       const std::vector<std::pair<std::string, unsigned>>& counts) {
+    const auto file = dir / "frequencies.json";
+    std::ofstream out(file);
+    out << "[\n";
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        out << "  {\"word\": \"" << counts[i].first << "\", \"count\": " << counts[i].second << "}"
+            << (i + 1 < counts.size() ? "," : "") << "\n";
+    out << "]\n";
+    return file;
+}
+
+std::filesystem::path WriteText(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
+    const auto file = dir / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
 }  // namespace rhymedata::testing

@@ -47,20 +47,25 @@ TEST(ChooseIndex, LeavesOutPluralsThatTheRetryBringsToTheSameList) {
     EXPECT_EQ(choice.firstLevelsLeftOut, 0u);
 }
 
-TEST(ChooseIndex, FillsWithTheFirstLevelsThenTheWordsNothingElseFinds) {
+TEST(ChooseIndex, FillsWithTheFirstLevelsThenByFrequencyPerCode) {
     const std::vector<IndexCandidate> candidates = {
-        {"aardvark", 1, 35}, {"dog", 2, 20}, {"dogs", 3, 35}, {"cat", 4, 10},
-        {"zebra", 5, 35},    {"yak", 6, 50}, {"ox", 7, 35},
+        {"aardvark", 1, 35, 900},  // 12 codes: 75 a code
+        {"dog", 2, 20, 10},        // levels 10 and 20 first, among them by value too
+        {"dogs", 3, 35, 100},      // 8 codes, 12.5 a code, but found through "dog" already: half
+        {"cat", 4, 10, 5},
+        {"zebra", 5, 35, 90},      // 9 codes: 10 a code
+        {"yak", 6, 50, 77},        // 7 codes: 11 a code
+        {"ox", 7, 35, 6},
     };
     gCapacity = 1000;
     EXPECT_EQ(Words(ChooseIndex(candidates, PlanByCodes)),
-              (std::vector<std::string>{"cat", "dog", "ox", "zebra", "aardvark", "dogs", "yak"}));
+              (std::vector<std::string>{"dog", "cat", "aardvark", "yak", "zebra", "dogs", "ox"}));
 
-    // Room for cat, dog, ox and zebra (7 + 7 + 6 + 9 codes) but not aardvark.
+    // Room for dog, cat and aardvark (7 + 7 + 12 codes) but not yak.
     gCapacity = 30;
     const IndexChoice choice = ChooseIndex(candidates, PlanByCodes);
-    EXPECT_EQ(Words(choice), (std::vector<std::string>{"cat", "dog", "ox", "zebra"}));
-    EXPECT_EQ(choice.plan.codesUsed, 29u);
+    EXPECT_EQ(Words(choice), (std::vector<std::string>{"dog", "cat", "aardvark"}));
+    EXPECT_EQ(choice.plan.codesUsed, 26u);
     EXPECT_EQ(choice.firstLevelsLeftOut, 0u);
 
     gCapacity = 7;

@@ -1,6 +1,6 @@
 // The rhyme data as the build makes it: the same bytes again, every index
-// word found with its own list, every list read back exactly, and the
-// common words found.
+// word found with its own list, every list read back exactly, the common
+// words found, and the lists a verse writer would try first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +30,8 @@ protected:
         CompilerInputs inputs;
         inputs.dictionary = RHYMEDATA_DICTIONARY;
         inputs.wordLists = RHYMEDATA_WORD_LISTS;
+        inputs.frequencies = RHYMEDATA_FREQUENCIES;
+        inputs.homographs = RHYMEDATA_HOMOGRAPHS;
         ASSERT_TRUE(CompileRhymeData(inputs, *compiled_, error_)) << error_;
     }
     static void TearDownTestSuite() { compiled_.reset(); }
@@ -102,6 +104,57 @@ TEST_F(RealData, FindsTheCommonWordsThatRhyme) {
     ASSERT_TRUE(engine.ReadList("date", words));
     EXPECT_NE(std::find(words.begin(), words.end(), "sequestrate"), words.end());
     EXPECT_NE(std::find(words.begin(), words.end(), "great"), words.end());
+    // As the not-found explanation promises.
+    EXPECT_EQ(engine.Find("sequestrate"), Lookup::NotFound);
+
+    // The first screen is at least twice as full of common words as the lists.
+    const FirstScreenShare share = MeasureFirstScreens(*compiled_);
+    EXPECT_GE(static_cast<double>(share.firstCommon) * static_cast<double>(share.allWords),
+              2.0 * static_cast<double>(share.allCommon) * static_cast<double>(share.firstWords));
+}
+
+bool Holds(const std::vector<std::string>& words, std::size_t first, const std::vector<std::string>& wanted) {
+    const auto end = words.begin() + static_cast<long>(std::min(first, words.size()));
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&](const std::string& w) { return std::find(words.begin(), end, w) != end; });
+}
+
+TEST_F(RealData, ListsAVerseWriterTriesShowTheWordsWanted) {
+    EngineCheck engine;
+    ASSERT_TRUE(engine.Open(RHYMEDATA_BUILT_DATA));
+    const struct {
+        const char* word;
+        std::size_t within;  // among the first so many words
+        std::vector<std::string> wanted;
+        std::vector<std::string> unwanted;  // nowhere in the list
+    } cases[] = {
+        {"name", 6, {"same", "came", "game"}, {}},
+        {"name", 21, {"blame", "fame", "flame", "frame", "shame"}, {"aah"}},
+        {"night", 21, {"light", "bright", "right", "fight", "white"}, {}},
+        {"fire", 21, {"desire", "admire", "inspire", "higher"}, {}},
+        {"tears", 21, {"years", "fears", "ears", "cheers"}, {"cares"}},
+        {"wind", 21, {"sinned", "pinned", "grinned"}, {"find"}},
+        {"live", 21, {"give", "forgive"}, {"five"}},
+        {"read", 21, {"need", "feed", "seed"}, {"bed"}},
+        {"dove", 21, {"love", "above", "glove"}, {"drove"}},
+        {"sorrow", 21, {"borrow", "tomorrow"}, {}},
+        {"reality", 21, {"personality", "morality", "mentality"}, {"sea"}},
+        {"sea", 21, {"me", "be", "see", "free", "tree"}, {"reality", "company"}},
+        {"go", 21, {"know", "show", "slow", "snow"}, {"tomorrow", "borrow"}},
+        {"king", 21, {"thing", "bring", "ring", "sing", "spring", "wing"}, {"staggering", "puking"}},
+        {"heart", 21, {"start", "part", "art", "apart"}, {}},
+        {"day", 21, {"say", "way", "stay", "play", "today"}, {"a"}},
+        {"time", 21, {"rhyme", "climb", "crime", "prime"}, {}},
+        {"moon", 21, {"soon", "tune", "noon", "June", "spoon"}, {}},
+        {"september", 21, {"remember", "member", "November", "December"}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words;
+        ASSERT_TRUE(engine.ReadList(c.word, words)) << c.word;
+        EXPECT_TRUE(Holds(words, c.within, c.wanted)) << c.word;
+        for (const std::string& w : c.unwanted)
+            EXPECT_EQ(std::find(words.begin(), words.end(), w), words.end()) << c.word << " holds " << w;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "light_syllables.h"
 #include "pronouncing_dictionary.h"
 
 namespace rhymedata {
@@ -23,6 +24,65 @@ TEST(RhymeKey, RunsFromTheLastStressedVowelWithStressMarksDropped) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(RhymeKey(c.phones), c.key) << c.phones;
+}
+
+TEST(RhymeKey, CanPassASecondaryStressOnTheLastVowel) {
+    const struct {
+        const char* phones;
+        const char* key;
+    } cases[] = {
+        {"T AH0 M AA1 R OW2", "AA R OW"},               // tomorrow, as borrow
+        {"R IY0 AE1 L AH0 T IY2", "AE L AH T IY"},      // reality, as vitality
+        {"S T AE1 G ER0 IH2 NG", "AE G ER IH NG"},      // staggering
+        {"N OW1 B AA2 D IY2", "AA D IY"},               // the next stressed vowel, not the primary
+        {"S IH0 K W EH1 S T R EY2 T", "EH S T R EY T"},
+        {"D EY1 T", "EY T"},                            // a primary stress stays
+        {"R EY2", "EY"},                                // nothing stressed before it
+    };
+    for (const auto& c : cases) EXPECT_EQ(RhymeKey(c.phones, true), c.key) << c.phones;
+}
+
+TEST(EarKey, MergesWhatTheEarCannotTellApart) {
+    const struct {
+        const char* key;
+        const char* heard;
+    } cases[] = {
+        {"AE B IH T", "AE B AH T"},      // habit, as rabbit
+        {"AE B AH T", "AE B AH T"},
+        {"IH T IY", "IH T IY"},          // a stressed IH stays
+        {"OW Z IH Z", "OW Z AH Z"},
+        {"AY ER", "AY R"},               // fire, as attire
+        {"AY ER Z", "AY R Z"},
+        {"AW ER", "AW R"},               // hour, as our
+        {"ER", "ER"},
+        {"AA ER", "AA ER"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EarKey(c.key), c.heard) << c.key;
+}
+
+TEST(LightSyllables, TellsAQuirkOfStressFromARealSecondaryStress) {
+    PronouncingDictionary dictionary;
+    dictionary.pronunciations = {
+        {"happy", {"HH AE1 P IY0"}},      {"city", {"S IH1 T IY0"}},
+        {"reality", {"R IY0 AE1 L AH0 T IY2"}},
+        {"date", {"D EY1 T"}},            {"create", {"K R IY0 EY1 T"}},
+        {"demonstrate", {"D EH1 M AH0 N S T R EY2 T"}}, {"frustrate", {"F R AH1 S T R EY2 T"}},
+        {"senate", {"S EH1 N AH0 T"}},    {"sequestrate", {"S IH0 K W EH1 S T R EY2 T"}},
+    };
+    const LightSyllables light(dictionary);
+    // Most words with an earlier primary stress leave a final IY unstressed.
+    EXPECT_TRUE(light.FinalIsLight("R IY0 AE1 L AH0 T IY2"));
+    EXPECT_FALSE(light.FinalIsLight("HH AE1 P IY0"));
+    // Most stress a final "EY T" ("AH T" is another rime).
+    EXPECT_FALSE(light.FinalIsLight("S IH0 K W EH1 S T R EY2 T"));
+    // Without a primary stress before it, a secondary stress is the rhyme's.
+    EXPECT_FALSE(light.FinalIsLight("T IY2"));
+    char stress = ' ';
+    EXPECT_EQ(LightSyllables::FinalRime("S T AE1 G ER0 IH2 NG", stress), "IH NG");
+    EXPECT_EQ(stress, '2');
+    EXPECT_EQ(LightSyllables::FinalRime("D EY1 T", stress), "");
+    EXPECT_EQ(stress, ' ');
 }
 
 TEST(PronouncingLine, ReadsWordVariantAndPhonesWithoutTheNote) {

@@ -1,0 +1,321 @@
+#include "terminal_output.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "curses_include.h"
+#include "text.h"
+
+namespace {
+
+// Without its padding ("$<5>"): delays that terminals of old needed after
+// a sequence at their baud rate, which tputs would send as filler bytes.
+std::string StringCap(const char* name) {
+    const char* found = tigetstr(name);
+    if (found == nullptr || found == reinterpret_cast<char*>(-1)) return {};
+    std::string s = found;
+    for (std::size_t at; (at = s.find("$<")) != std::string::npos;) {
+        const std::size_t end = s.find('>', at);
+        if (end == std::string::npos) break;
+        s.erase(at, end - at + 1);
+    }
+    return s;
+}
+
+std::string Param(const std::string& cap, int a) {
+    const char* s = tiparm(cap.c_str(), a);
+    return s != nullptr ? s : "";
+}
+
+std::string Param(const std::string& cap, int a, int b) {
+    const char* s = tiparm(cap.c_str(), a, b);
+    return s != nullptr ? s : "";
+}
+
+// What the terminal is sent for a cell, and how many cells it takes:
+// characters it cannot show as the screen has them become blanks or
+// U+FFFD, so that every cell stays where the screen has it.
+struct CellText {
+    char32_t ch = U' ';
+    char32_t mark = 0;  // a combining mark, on a blank of its own
+    int cells = 1;
+};
+
+CellText TextOf(const Cell& cell, bool wideHead) {
+    char32_t ch = cell.ch;
+    if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || (ch >= 0xD800 && ch < 0xE000) || ch > 0x10FFFF) ch = U'\uFFFD';
+    const int width = wcwidth(static_cast<wchar_t>(ch));
+    const int wanted = wideHead ? 2 : 1;
+    if (width == wanted) return {ch, 0, wanted};
+    if (width == 1) return {ch, 0, 1};  // its tail cell gets a blank
+    if (width == 0) return {U' ', ch, 1};
+    return {U'\uFFFD', 0, 1};
+}
+
+}  // namespace
+
+TerminalCapabilities TerminfoCapabilities() {
+    TerminalCapabilities c;
+    c.cup = StringCap("cup");
+    c.hpa = StringCap("hpa");
+    c.vpa = StringCap("vpa");
+    c.cuf = StringCap("cuf");
+    c.cub = StringCap("cub");
+    c.cuf1 = StringCap("cuf1");
+    c.cub1 = StringCap("cub1");
+    c.cr = StringCap("cr");
+    c.sgr0 = StringCap("sgr0");
+    c.bold = StringCap("bold");
+    c.dim = StringCap("dim");
+    c.rev = StringCap("rev");
+    c.setaf = StringCap("setaf");
+    c.setab = StringCap("setab");
+    c.op = StringCap("op");
+    c.ech = StringCap("ech");
+    c.el = StringCap("el");
+    c.csr = StringCap("csr");
+    c.indn = StringCap("indn");
+    c.ind = StringCap("ind");
+    c.rin = StringCap("rin");
+    c.ri = StringCap("ri");
+    c.il = StringCap("il");
+    c.il1 = StringCap("il1");
+    c.dl = StringCap("dl");
+    c.dl1 = StringCap("dl1");
+    c.smglr = StringCap("smglr");
+    c.smglp = StringCap("smglp");
+    c.smgrp = StringCap("smgrp");
+    c.mgc = StringCap("mgc");
+    c.rmam = StringCap("rmam");
+    c.smam = StringCap("smam");
+    c.autoMargins = tigetflag("am") > 0;
+    c.eatNewlineGlitch = tigetflag("xenl") > 0;
+    c.backColorErase = tigetflag("bce") > 0;
+    c.colors = std::max(0, tigetnum("colors"));
+    c.pairs = std::max(0, tigetnum("pairs"));
+    return c;
+}
+
+TerminalOutput::TerminalOutput(TerminalCapabilities capabilities, TerminalSize size)
+    : caps_(std::move(capabilities)) {
+    if (!caps_.setaf.empty() && !caps_.setab.empty()) depth_ = ChooseColorDepth(caps_.colors, caps_.pairs);
+    for (int a = 0; a < 256; ++a) {
+        const TerminalStyle s = StyleFor(static_cast<Attr>(a), depth_);
+        Pen& pen = styles_[a];
+        if (depth_ != ColorDepth::Mono) {
+            const PairColors colors = ColorsOfPair(s.pair, depth_);
+            pen.fg = colors.foreground;
+            pen.bg = colors.background;
+        }
+        pen.bold = s.bold;
+        pen.dim = s.dim;
+        pen.reverse = s.reverse;
+    }
+    reset(size);
+}
+
+bool TerminalOutput::scrollsRegions() const {
+    return !caps_.csr.empty() && !(caps_.indn.empty() && caps_.ind.empty()) && !(caps_.rin.empty() && caps_.ri.empty());
+}
+
+ScrollAbility TerminalOutput::scrollAbility() const {
+    const bool region = scrollsRegions();
+    const bool lines = !(caps_.il.empty() && caps_.il1.empty()) && !(caps_.dl.empty() && caps_.dl1.empty());
+    const bool margins = !caps_.smglr.empty() || (!caps_.smglp.empty() && !caps_.smgrp.empty());
+    return {region || lines, region && margins && !caps_.mgc.empty()};
+}
+
+void TerminalOutput::reset(TerminalSize size) {
+    size_ = size;
+    penKnown_ = false;
+    forgetCursor();
+    regionTop_ = regionBottom_ = -1;
+    leftOut_ = false;
+}
+
+std::string TerminalOutput::take() {
+    std::string bytes;
+    bytes.swap(out_);
+    return bytes;
+}
+
+void TerminalOutput::usePen(const Pen& want) {
+    if (penKnown_ && pen_ == want) return;
+    if (!penKnown_ || (pen_.bold && !want.bold) || (pen_.dim && !want.dim) || (pen_.reverse && !want.reverse)) {
+        out_ += caps_.sgr0;
+        pen_ = Pen{};
+        penKnown_ = true;
+    }
+    if (want.bold && !pen_.bold) out_ += caps_.bold;
+    if (want.dim && !pen_.dim) out_ += caps_.dim;
+    if (want.reverse && !pen_.reverse) out_ += caps_.rev;
+    if (want.fg != pen_.fg && want.fg >= 0) out_ += Param(caps_.setaf, want.fg);
+    if (want.bg != pen_.bg && want.bg >= 0) out_ += Param(caps_.setab, want.bg);
+    pen_ = want;
+}
+
+// The shortest of the motions the terminal has from where the cursor
+// stands (when that is known), and the absolute one.
+void TerminalOutput::moveCursor(int x, int y) {
+    if (x == cursorX_ && y == cursorY_) return;
+    std::string best = Param(caps_.cup, y, x);
+    const auto consider = [&](std::string motion) {
+        if (!motion.empty() && motion.size() < best.size()) best = std::move(motion);
+    };
+    if (cursorY_ == y && cursorX_ >= 0) {
+        const int by = x - cursorX_;
+        if (!caps_.hpa.empty()) consider(Param(caps_.hpa, x));
+        if (by > 0 && !caps_.cuf.empty()) consider(Param(caps_.cuf, by));
+        if (by < 0 && !caps_.cub.empty()) consider(Param(caps_.cub, -by));
+        if (by > 0 && by <= 4 && !caps_.cuf1.empty()) {
+            std::string steps;
+            for (int i = 0; i < by; ++i) steps += caps_.cuf1;
+            consider(steps);
+        }
+        if (by < 0 && by >= -4 && !caps_.cub1.empty()) {
+            std::string steps;
+            for (int i = 0; i < -by; ++i) steps += caps_.cub1;
+            consider(steps);
+        }
+        if (x == 0) consider(caps_.cr);
+    }
+    if (cursorX_ == x && cursorY_ >= 0 && !caps_.vpa.empty()) consider(Param(caps_.vpa, y));
+    out_ += best;
+    cursorX_ = x;
+    cursorY_ = y;
+}
+
+std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cells, std::size_t i) {
+    const Cell& first = cells[i];
+    if (first.ch != U' ' || !caps_.backColorErase || styles_[first.attr].reverse) return 0;
+    std::size_t n = 1;
+    while (i + n < cells.size() && cells[i + n] == first) ++n;
+    const bool toRowEnd = x + static_cast<int>(i + n) >= size_.width;
+    const bool last = i + n == cells.size();
+    std::string erase;
+    if (toRowEnd && !caps_.el.empty()) erase = caps_.el;
+    else if (!caps_.ech.empty()) erase = Param(caps_.ech, static_cast<int>(n));
+    if (erase.empty()) return 0;
+    // Unless the run ends with the blanks, the cursor moves past them.
+    const std::size_t cost = erase.size() + (last ? 0 : 4);
+    if (cost >= n) return 0;
+    moveCursor(x + static_cast<int>(i), y);
+    usePen(styles_[first.attr]);
+    out_ += erase;
+    return n;
+}
+
+void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells) {
+    if (y < 0 || y >= size_.height) return;
+    bool previousWide = false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int cx = x + static_cast<int>(i);
+        if (cx >= size_.width) break;
+        const Cell& cell = cells[i];
+        if (cx < 0) {
+            previousWide = false;
+            continue;
+        }
+        if (cell.ch == Cell::kWideTail && previousWide) {
+            previousWide = false;
+            continue;  // the wide character before covers this cell
+        }
+        if (const std::size_t erased = eraseBlanks(x, y, cells, i); erased > 0) {
+            i += erased - 1;
+            previousWide = false;
+            continue;
+        }
+        const bool wideHead = i + 1 < cells.size() && cells[i + 1].ch == Cell::kWideTail;
+        const CellText text = cell.ch == Cell::kWideTail ? CellText{} : TextOf(cell, wideHead);
+        const bool lastCell = cx + text.cells >= size_.width && y == size_.height - 1;
+        const bool wouldScroll = lastCell && caps_.autoMargins && !caps_.eatNewlineGlitch;
+        if (wouldScroll && (caps_.rmam.empty() || caps_.smam.empty())) {
+            lastCellLeftOut_ = cell;  // written where a scroll moves it
+            leftOut_ = true;
+            break;
+        }
+        moveCursor(cx, y);
+        usePen(styles_[cell.attr]);
+        if (wouldScroll) out_ += caps_.rmam;
+        out_ += EncodeUtf8(text.ch);
+        if (text.mark != 0) out_ += EncodeUtf8(text.mark);
+        if (wouldScroll) out_ += caps_.smam;
+        cursorX_ += text.cells;
+        // At the right edge the cursor waits to wrap, or has wrapped.
+        if (cursorX_ >= size_.width) forgetCursor();
+        previousWide = text.cells == 2;
+    }
+}
+
+void TerminalOutput::setRegion(int top, int bottom) {
+    if (regionTop_ == top && regionBottom_ == bottom) return;
+    out_ += Param(caps_.csr, top, bottom - 1);
+    regionTop_ = top;
+    regionBottom_ = bottom;
+    forgetCursor();  // setting the region homes the cursor
+}
+
+// The parametrised form leaves the cursor where it was; the other may not.
+void TerminalOutput::repeat(const std::string& one, const std::string& parametrised, int n) {
+    if (!parametrised.empty()) {
+        out_ += Param(parametrised, n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) out_ += one;
+    forgetCursor();
+}
+
+void TerminalOutput::scroll(const TerminalRect& r, int lines) {
+    const int n = std::abs(lines);
+    const ScrollAbility can = scrollAbility();
+    const bool fullWidth = r.left == 0 && r.right == size_.width;
+    if (n == 0 || n >= r.height() || (fullWidth ? !can.fullWidth : !can.anyWidth)) return;
+    if (scrollsRegions()) {
+        if (!fullWidth) {
+            out_ += caps_.smglr.empty() ? Param(caps_.smglp, r.left) + Param(caps_.smgrp, r.right - 1)
+                                        : Param(caps_.smglr, r.left, r.right - 1);
+            forgetCursor();
+        }
+        setRegion(r.top, r.bottom);
+        // Scrolling forward at the region's bottom line, back at its top.
+        if (lines < 0) {
+            moveCursor(r.left, r.bottom - 1);
+            repeat(caps_.ind, caps_.indn, n);
+        } else {
+            moveCursor(r.left, r.top);
+            repeat(caps_.ri, caps_.rin, n);
+        }
+        if (!fullWidth) out_ += caps_.mgc;
+        writeLeftOutCell(r, lines);
+        return;
+    }
+    // Lines deleted on one side of the rows and inserted on the other.
+    const int gone = lines < 0 ? r.top : r.bottom - n;
+    const int made = lines < 0 ? r.bottom - n : r.top;
+    // Where the cursor stands after that differs from terminal to terminal.
+    moveCursor(0, gone);
+    repeat(caps_.dl1, caps_.dl, n);
+    forgetCursor();
+    moveCursor(0, made);
+    repeat(caps_.il1, caps_.il, n);
+    forgetCursor();
+    writeLeftOutCell(r, lines);
+}
+
+// The last cell of the screen that could not be written, once a scroll
+// has moved its place up to where it can be.
+void TerminalOutput::writeLeftOutCell(const TerminalRect& r, int lines) {
+    if (!leftOut_ || r.right != size_.width || r.bottom != size_.height) return;
+    leftOut_ = false;
+    if (lines > 0) return;  // it went off the screen
+    const Cell cell = lastCellLeftOut_;
+    writeCells(size_.width - 1, size_.height - 1 + lines, std::span<const Cell>(&cell, 1));
+}
+
+void TerminalOutput::leave() {
+    if (!caps_.csr.empty() && !(regionTop_ == 0 && regionBottom_ == size_.height)) setRegion(0, size_.height);
+    out_ += caps_.sgr0;
+    out_ += caps_.op;
+    penKnown_ = false;
+    moveCursor(0, size_.height - 1);
+}

@@ -1,0 +1,45 @@
+#include "take_rhyme.h"
+
+#include <string>
+
+#include "program.h"
+#include "rhyme_edit_window.h"
+#include "verse_words.h"
+
+namespace {
+
+// Bytes enough to hold the longest character before a position.
+constexpr std::size_t kLongestChar = 4;
+
+}  // namespace
+
+TRhymeEditWindow* AsWritingWindow(TView* view) {
+    auto* window = dynamic_cast<TRhymeEditWindow*>(view);
+    if (!window || !window->rhymeEditor()) return nullptr;
+    const TRhymeEditor& editor = *window->rhymeEditor();
+    return editor.IsClipboard() || editor.IsRhyme() ? nullptr : window;
+}
+
+TRhymeEditWindow* LastWritingWindow() {
+    TRhymeEditWindow* last = nullptr;
+    for (TView* view : TProgram::deskTop->subviews()) {
+        TRhymeEditWindow* window = AsWritingWindow(view);
+        if (!window || !window->getState(sfVisible)) continue;
+        if (!last || window->rhymeEditor()->WrittenAfter(*last->rhymeEditor())) last = window;
+    }
+    return last;
+}
+
+void TakeRhyme(const TEditor& rhymeList) {
+    std::string rhyme = RhymeToTake(rhymeList);
+    TRhymeEditWindow* target = rhyme.empty() ? nullptr : LastWritingWindow();
+    if (!target) return;
+    TRhymeEditor& editor = *target->rhymeEditor();
+    const std::size_t at = editor.selStart();
+    const std::size_t from = at > kLongestChar ? at - kLongestChar : 0;
+    const std::string before = editor.buffer().substr(from, at - from);
+    if (LetterBefore(before, before.size())) rhyme.insert(0, 1, ' ');
+    if (!editor.insertText(rhyme, false)) return;
+    editor.NoteWriting();
+    target->select();
+}

@@ -1,0 +1,147 @@
+// The rules that give a word its lists, on small word sets in memory: the
+// light last syllable, compounds, weak forms, the ear's merges, stem-first
+// analogy, and the sense of a homograph.
+#include "lexicon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rhyme_lists.h"
+
+namespace rhymedata {
+namespace {
+
+struct Word {
+    const char* spelling;
+    std::vector<std::string> phones;  // none: the dictionary lacks it
+    int level = 10;
+    double frequency = 100;
+};
+
+Lexicon Build(const std::vector<Word>& words) {
+    Vocabulary vocabulary;
+    std::vector<Commonness> commonness;
+    PronouncingDictionary dictionary;
+    std::vector<Word> sorted = words;
+    std::sort(sorted.begin(), sorted.end(), [](const Word& a, const Word& b) {
+        return LowerCase(a.spelling) < LowerCase(b.spelling);
+    });
+    for (const Word& w : sorted) {
+        vocabulary.push_back({w.spelling, w.level});
+        commonness.push_back({false, w.frequency});
+        if (!w.phones.empty()) dictionary.pronunciations[LowerCase(w.spelling)] = w.phones;
+    }
+    return BuildLexicon(vocabulary, commonness, dictionary, AnalogyRule{});
+}
+
+std::vector<std::string> KeysOf(const Lexicon& lexicon, const std::string& spelling) {
+    for (const LexiconWord& w : lexicon.words)
+        if (w.spelling == spelling) return w.rhymeKeys;
+    return {};
+}
+
+const std::vector<Word> kTomorrowAndFriends = {
+    {"tomorrow", {"T AH0 M AA1 R OW2"}}, {"borrow", {"B AA1 R OW0"}}, {"sorrow", {"S AA1 R OW0"}},
+    {"window", {"W IH1 N D OW0"}},      {"go", {"G OW1"}},           {"radio", {"R EY1 D IY0 OW2"}},
+    {"hello", {"HH AH0 L OW1"}},        {"catfish", {"K AE1 T F IH2 SH"}}, {"cat", {"K AE1 T"}},
+    {"fish", {"F IH1 SH"}},             {"dish", {"D IH1 SH"}},      {"selfish", {"S EH1 L F IH0 SH"}},
+    {"elfish", {"EH1 L F IH0 SH"}},     {"oafish", {"OW1 F IH0 SH"}},
+    {"a", {"AH0", "EY1"}},              {"day", {"D EY1"}},          {"in", {"IH0 N", "IH1 N"}},
+    {"win", {"W IH1 N"}},               {"can", {"K AE1 N", "K AH0 N"}}, {"man", {"M AE1 N"}},
+    {"fun", {"F AH1 N"}},               {"ton", {"T AH1 N"}},
+    {"fire", {"F AY1 ER0"}},            {"attire", {"AH0 T AY1 R"}}, {"rabbit", {"R AE1 B AH0 T"}},
+    {"habit", {"HH AE1 B IH0 T"}},
+};
+
+TEST(BuildLexicon, RhymesALightLastSyllableFromThePrimaryStressWhereAnotherWordDoesToo) {
+    const Lexicon lexicon = Build(kTomorrowAndFriends);
+    EXPECT_EQ(KeysOf(lexicon, "tomorrow"), (std::vector<std::string>{"AA R OW"}));
+    // radio's primary stress rhymes with no other word: it keeps its list,
+    // as a weak rhyme there.
+    EXPECT_EQ(KeysOf(lexicon, "radio"), (std::vector<std::string>{"OW"}));
+    const auto radio = std::find_if(lexicon.words.begin(), lexicon.words.end(),
+                                    [](const LexiconWord& w) { return w.spelling == "radio"; });
+    EXPECT_EQ(radio->weakKeys, (std::vector<std::string>{"OW"}));
+    // catfish is cat + fish: the secondary stress of a compound is real.
+    EXPECT_EQ(KeysOf(lexicon, "catfish"), (std::vector<std::string>{"IH SH"}));
+    EXPECT_EQ(lexicon.ear.lightFinal, 1u);
+    EXPECT_EQ(lexicon.ear.lightFinalKept, 1u);
+    EXPECT_EQ(lexicon.ear.compounds, 1u);
+}
+
+TEST(BuildLexicon, RhymesByStressedFormsAndMergesWhatTheEarCannotTellApart) {
+    const Lexicon lexicon = Build(kTomorrowAndFriends);
+    EXPECT_EQ(KeysOf(lexicon, "a"), (std::vector<std::string>{}));    // not the letter name's "day"
+    EXPECT_EQ(KeysOf(lexicon, "in"), (std::vector<std::string>{"IH N"}));
+    EXPECT_EQ(KeysOf(lexicon, "can"), (std::vector<std::string>{"AE N"}));  // not "fun" by its weak form
+    EXPECT_EQ(KeysOf(lexicon, "fire"), KeysOf(lexicon, "attire"));
+    EXPECT_EQ(KeysOf(lexicon, "rabbit"), KeysOf(lexicon, "habit"));
+    EXPECT_EQ(lexicon.ear.merged, 4u);
+}
+
+TEST(BuildLexicon, PronouncesAnInflectedFormFromItsStemBeforeItsEnding) {
+    std::vector<Word> words = {
+        {"brisket", {"B R IH1 S K AH0 T"}}, {"basket", {"B AE1 S K AH0 T"}},
+        {"baskets", {"B AE1 S K AH0 T S"}}, {"casket", {"K AE1 S K AH0 T"}},
+        {"caskets", {"K AE1 S K AH0 T S"}}, {"gasket", {"G AE1 S K AH0 T"}},
+        {"gaskets", {"G AE1 S K AH0 T S"}}, {"briskets", {}},
+        {"sequestrate", {}}, {"demonstrate", {"D EH1 M AH0 N S T R EY2 T"}},
+        {"frustrate", {"F R AH1 S T R EY2 T"}}, {"illustrate", {"IH1 L AH0 S T R EY2 T"}},
+    };
+    const Lexicon lexicon = Build(words);
+    // "-skets" says baskets, caskets, gaskets; brisket says otherwise.
+    EXPECT_EQ(KeysOf(lexicon, "briskets"), (std::vector<std::string>{"IH S K AH T S"}));
+    EXPECT_EQ(KeysOf(lexicon, "sequestrate"), (std::vector<std::string>{"EY T"}));  // no stem: its ending
+    EXPECT_EQ(lexicon.byInflection, 1u);
+    EXPECT_EQ(lexicon.byEnding, 1u);
+    EXPECT_EQ(lexicon.stemOverEnding, 1u);
+}
+
+LexiconWord Entry(const char* spelling, std::vector<std::string> keys, int level = 10, double frequency = 100) {
+    return {spelling, level, false, std::move(keys), {}, {false, frequency}};
+}
+
+std::string MainKey(const Lexicon& lexicon, const RhymeLists& lists, const std::string& spelling) {
+    for (std::size_t i = 0; i < lexicon.words.size(); ++i)
+        if (lexicon.words[i].spelling == spelling)
+            return lists.mainList[i] < 0 ? "" : lists.keys[static_cast<std::size_t>(lists.mainList[i])];
+    return "?";
+}
+
+TEST(GatherRhymeLists, LeadsAHomographToItsStrongestListUnlessTheTableSaysOtherwise) {
+    Lexicon lexicon;
+    lexicon.words = {
+        Entry("tears", {"EH R Z", "IH R Z"}), Entry("cares", {"EH R Z"}), Entry("stairs", {"EH R Z"}),
+        Entry("prayers", {"EH R Z"}, 35, 5000), Entry("fears", {"IH R Z"}), Entry("years", {"IH R Z"}, 20),
+        Entry("sears", {"IH R Z"}, 20), Entry("wound", {"AW N D", "UW N D"}), Entry("found", {"AW N D"}),
+        Entry("tuned", {"UW N D"}, 35), Entry("swooned", {"UW N D"}, 35), Entry("lead", {"EH D", "IY D"}),
+        Entry("bed", {"EH D"}, 10, 50), Entry("need", {"IY D"}, 10, 90),
+    };
+    RhymeLists lists;
+    std::string error;
+    ASSERT_TRUE(GatherRhymeLists(lexicon, {}, lists, error)) << error;
+    // Four common words against three; found with one against none; equal
+    // common words, the greater frequency.
+    EXPECT_EQ(MainKey(lexicon, lists, "tears"), "IH R Z");
+    EXPECT_EQ(MainKey(lexicon, lists, "wound"), "AW N D");
+    EXPECT_EQ(MainKey(lexicon, lists, "lead"), "IY D");
+    EXPECT_EQ(lists.mainByStrength, 2u);
+
+    ASSERT_TRUE(GatherRhymeLists(lexicon, {{"wound", "tuned"}, {"tears", "cares"}}, lists, error)) << error;
+    EXPECT_EQ(MainKey(lexicon, lists, "wound"), "UW N D");
+    EXPECT_EQ(MainKey(lexicon, lists, "tears"), "EH R Z");
+    EXPECT_EQ(lists.mainByTable, 1u);  // tears by the table is its first pronunciation's list
+    // The word still stands in each of its lists.
+    const auto cares = std::find(lists.keys.begin(), lists.keys.end(), "EH R Z") - lists.keys.begin();
+    EXPECT_TRUE(std::binary_search(lists.words[cares].begin(), lists.words[cares].end(), "tears"));
+
+    for (const HomographTable& bad : {HomographTable{{"found", "wound"}}, HomographTable{{"wound", "need"}},
+                                      HomographTable{{"nonesuch", "need"}}}) {
+        EXPECT_FALSE(GatherRhymeLists(lexicon, bad, lists, error)) << bad.begin()->first;
+        EXPECT_NE(error.find(bad.begin()->first), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace rhymedata
