@@ -42,7 +42,7 @@ std::string TChDirDialog::typedDirectory() const {
     return host::NormalizePath(host::JoinPath(dirTree->directory(), typed));
 }
 
-bool TChDirDialog::showTree(const std::string& directory) {
+bool TChDirDialog::showTree(std::string directory) {
     std::string reason;
     if (!host::IsDirectory(directory)) {
         host::ChangeDirectory(directory, &reason);  // only for the system's words

@@ -30,7 +30,7 @@ private:
     // The line's directory, relative to the tree's.
     std::string typedDirectory() const;
     // Shows the tree of directory; an error box when it cannot be read.
-    bool showTree(const std::string& directory);
+    bool showTree(std::string directory);
 
     std::string startDirectory_;
 };

@@ -8,7 +8,7 @@
 
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* aVScrollBar) : TListViewer(bounds, aVScrollBar) {}
 
-bool TDirListBox::readTree(const std::string& directory, std::string* reason) {
+bool TDirListBox::readTree(std::string directory, std::string* reason) {
     std::vector<host::DirEntry> entries;
     if (!host::ListDirectory(directory, entries, reason)) return false;
     std::vector<std::string> subdirs;
@@ -32,7 +32,7 @@ bool TDirListBox::readTree(const std::string& directory, std::string* reason) {
     for (std::size_t i = 0; i < subdirs.size(); ++i)
         items_.push_back({indent + (i + 1 == subdirs.size() ? "└──" : "├──") + subdirs[i],
                           host::JoinPath(directory, subdirs[i])});
-    directory_ = directory;
+    directory_ = std::move(directory);
     topItem = 0;
     focused = 0;
     setRange(static_cast<int>(items_.size()));
@@ -42,12 +42,13 @@ bool TDirListBox::readTree(const std::string& directory, std::string* reason) {
 
 std::string TDirListBox::getText(int item) const { return items_[static_cast<std::size_t>(item)].text; }
 
-const std::string& TDirListBox::focusedPath() const {
+std::string TDirListBox::focusedPath() const {
     return focused < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(focused)].path : directory_;
 }
 
 void TDirListBox::tellFocused() {
-    message(owner, evBroadcast, cmDirFocused, const_cast<std::string*>(&focusedPath()));
+    std::string path = focusedPath();
+    message(owner, evBroadcast, cmDirFocused, &path);
 }
 
 void TDirListBox::focusItem(int item) {

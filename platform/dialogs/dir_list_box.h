@@ -23,15 +23,16 @@ public:
 
     // Shows the tree of directory (a normalized absolute path) with the
     // focus on it; false (and the tree as it was) when it cannot be read,
-    // reason saying why.
-    bool readTree(const std::string& directory, std::string* reason);
+    // reason saying why. The path is taken by value: it may well be one of
+    // the items this rebuilds (focusedPath()).
+    bool readTree(std::string directory, std::string* reason);
 
     std::string getText(int item) const override;
     void focusItem(int item) override;
     void setState(uint16_t flags, bool enable) override;
 
     // The path of the focused item.
-    const std::string& focusedPath() const;
+    std::string focusedPath() const;
     const std::string& directory() const { return directory_; }
 
 private:

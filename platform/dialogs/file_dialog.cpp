@@ -102,7 +102,7 @@ std::string TFileDialog::fileName() const {
     return path;
 }
 
-bool TFileDialog::changeTo(const std::string& dir, const std::string& pattern) {
+bool TFileDialog::changeTo(std::string dir, std::string pattern) {
     std::string reason;
     if (!fileList->readDirectory(dir, pattern, &reason)) {
         ShowCannotList(dir, reason);

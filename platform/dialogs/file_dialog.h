@@ -46,5 +46,6 @@ public:
 
 private:
     // Lists directory with wildcard; an error box when it cannot be read.
-    bool changeTo(const std::string& directory, const std::string& wildcard);
+    // By value, as the list's own directory and wildcard may be passed.
+    bool changeTo(std::string directory, std::string wildcard);
 };

@@ -23,7 +23,7 @@ bool NameBefore(const FileEntry& a, const FileEntry& b) {
 
 }  // namespace
 
-bool TFileList::readDirectory(const std::string& directory, const std::string& wildcard, std::string* reason) {
+bool TFileList::readDirectory(std::string directory, std::string wildcard, std::string* reason) {
     std::vector<host::DirEntry> found;
     if (!host::ListDirectory(directory, found, reason)) return false;
     const bool showHidden = !wildcard.empty() && wildcard.front() == '.';
@@ -46,8 +46,8 @@ bool TFileList::readDirectory(const std::string& directory, const std::string& w
     }
     entries_ = std::move(files);
     entries_.insert(entries_.end(), dirs.begin(), dirs.end());
-    directory_ = directory;
-    wildcard_ = wildcard;
+    directory_ = std::move(directory);
+    wildcard_ = std::move(wildcard);
     topItem = 0;
     focused = 0;
     setRange(static_cast<int>(entries_.size()));

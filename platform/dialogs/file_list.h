@@ -26,8 +26,9 @@ public:
     TFileList(const TRect& bounds, TScrollBar* vScrollBar);
 
     // Reads directory with wildcard; false (and the list left as it was)
-    // when the directory cannot be read, reason saying why.
-    bool readDirectory(const std::string& directory, const std::string& wildcard, std::string* reason);
+    // when the directory cannot be read, reason saying why. Both are taken
+    // by value: they may well be this list's own (directory(), wildcard()).
+    bool readDirectory(std::string directory, std::string wildcard, std::string* reason);
 
     std::string getText(int item) const override;
     void focusItem(int item) override;

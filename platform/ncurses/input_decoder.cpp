@@ -81,12 +81,14 @@ InputDecoder::InputDecoder(DecoderOptions options) : options_(std::move(options)
 
 void InputDecoder::feed(std::string_view bytes, uint64_t nowMs) {
     if (bytes.empty()) return;
+    while (waiting() && nowMs >= deadline() && decodeNext(nowMs)) {
+    }
     buffer_.append(bytes);
     lastByteMs_ = nowMs;
 }
 
 uint64_t InputDecoder::deadline() const {
-    return lastByteMs_ + (inPaste_ ? options_.pasteTimeoutMs : options_.escDelayMs);
+    return lastByteMs_ + (inPaste_ ? options_.pasteQuietMs : options_.escDelayMs);
 }
 
 bool InputDecoder::next(InputEvent& event, uint64_t nowMs) {
@@ -96,21 +98,27 @@ bool InputDecoder::next(InputEvent& event, uint64_t nowMs) {
             ready_.pop_front();
             return true;
         }
-        if (start_ >= buffer_.size() && !inPaste_) {
+        if (!waiting()) {
             buffer_.clear();
             start_ = 0;
             return false;
         }
-        const bool force = nowMs >= deadline();
-        std::size_t used = inPaste_ ? decodePaste(force)
-                                    : decodeOne(std::string_view(buffer_).substr(start_), force);
-        if (used == 0 && ready_.empty()) return false;
-        start_ += used;
-        if (start_ > 4096 && start_ * 2 > buffer_.size()) {
-            buffer_.erase(0, start_);
-            start_ = 0;
-        }
+        if (!decodeNext(nowMs)) return false;
     }
+}
+
+bool InputDecoder::decodeNext(uint64_t nowMs) {
+    const bool force = nowMs >= deadline();
+    const std::size_t readyBefore = ready_.size();
+    const bool pasteBefore = inPaste_;
+    const std::size_t used = inPaste_ ? decodePaste(force)
+                                      : decodeOne(std::string_view(buffer_).substr(start_), force);
+    start_ += used;
+    if (start_ > 4096 && start_ * 2 > buffer_.size()) {
+        buffer_.erase(0, start_);
+        start_ = 0;
+    }
+    return used > 0 || ready_.size() != readyBefore || inPaste_ != pasteBefore;
 }
 
 void InputDecoder::emit(InputEvent e) { ready_.push_back(std::move(e)); }
@@ -264,7 +272,8 @@ std::size_t InputDecoder::decodeCsi(std::string_view in, bool force, uint16_t mo
                 return len;
             }
             if (n == 27 && params.size() >= 3) {  // xterm modifyOtherKeys
-                emit(CharKeyEvent(static_cast<char32_t>(param(2, 0)), keyMods));
+                const auto code = static_cast<char32_t>(param(2, 0));
+                if (IsUnicodeScalar(code)) emit(CharKeyEvent(code, keyMods));
                 return len;
             }
             if (TildeKey(n, key)) {
@@ -284,11 +293,8 @@ std::size_t InputDecoder::decodeCsi(std::string_view in, bool force, uint16_t mo
             emitKey(NamedKey::Tab, keyMods | kbShift);
             return len;
         case 'u': {  // "CSI code ; modifiers u"
-            const int code = param(0, 0);
-            if (code > 0 && code < 0xE000) {
-                emit(CharKeyEvent(static_cast<char32_t>(code), keyMods));
-                return len;
-            }
+            const auto code = static_cast<char32_t>(param(0, 0));
+            if (code > 0 && code < 0xE000 && IsUnicodeScalar(code)) emit(CharKeyEvent(code, keyMods));
             return len;
         }
         case 'I': case 'O':  // focus reports
@@ -392,7 +398,7 @@ std::size_t InputDecoder::decodePaste(bool force) {
 
     InputEvent e;
     e.type = InputType::Paste;
-    e.text = NormaliseLineEnds(paste_);
+    e.text = ValidUtf8(NormaliseLineEnds(paste_));
     paste_.clear();
     inPaste_ = false;
     emit(std::move(e));

@@ -29,10 +29,11 @@ struct KeySequence {
 
 struct DecoderOptions {
     uint64_t escDelayMs = 25;
-    // How long a bracketed paste may go without its end marker before what
-    // came so far is delivered: a lost end marker must not swallow all
-    // later typing.
-    uint64_t pasteTimeoutMs = 1000;
+    // A bracketed paste arrives in one burst; when its end marker has not
+    // come after this quiet time, the paste ends with what came so far and
+    // the bytes after the pause are keys again, so that a lost end marker
+    // does not turn later typing into text.
+    uint64_t pasteQuietMs = 150;
     // The terminal's Backspace sends ^H (so ^H is Backspace, not Ctrl-H).
     bool backspaceIsCtrlH = false;
     // The terminal's own sequences, tried where the built-in ones know none.
@@ -43,6 +44,8 @@ class InputDecoder {
 public:
     explicit InputDecoder(DecoderOptions options = {});
 
+    // Bytes that came at nowMs. What waited past its deadline before them
+    // is decided first, as it would have been had next() been asked then.
     void feed(std::string_view bytes, uint64_t nowMs);
 
     // The next event, if one is complete or waiting bytes have timed out.
@@ -55,6 +58,9 @@ public:
     const DecoderOptions& options() const { return options_; }
 
 private:
+    // Decodes the item at the start of the waiting bytes (or the paste);
+    // false when it must wait for more bytes.
+    bool decodeNext(uint64_t nowMs);
     // Bytes taken by the item at the start of in, 0 when it may be
     // incomplete (only while !force). Appends what it decodes to ready_.
     std::size_t decodeOne(std::string_view in, bool force);

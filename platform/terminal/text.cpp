@@ -95,7 +95,7 @@ DecodedChar DecodeChar(std::string_view text, std::size_t pos) {
         if (!IsContinuation(b)) return {Cp437Glyph(b0), 1, false};
         ch = (ch << 6) | (b & 0x3F);
     }
-    if (ch < min || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return {Cp437Glyph(b0), 1, false};
+    if (ch < min || !IsUnicodeScalar(ch)) return {Cp437Glyph(b0), 1, false};
     return {ch, len, true};
 }
 
@@ -130,7 +130,10 @@ int TextWidth(std::string_view text) {
     return width;
 }
 
+bool IsUnicodeScalar(char32_t ch) { return ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF); }
+
 std::string EncodeUtf8(char32_t ch) {
+    if (!IsUnicodeScalar(ch)) ch = U'\uFFFD';
     std::string out;
     if (ch < 0x80) {
         out += static_cast<char>(ch);
@@ -146,6 +149,20 @@ std::string EncodeUtf8(char32_t ch) {
         out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+    return out;
+}
+
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const DecodedChar d = DecodeChar(text, pos);
+        if (d.utf8 || static_cast<unsigned char>(text[pos]) < 0x80)
+            out.append(text.substr(pos, d.len));
+        else
+            out += "\xEF\xBF\xBD";
+        pos += d.len;
     }
     return out;
 }

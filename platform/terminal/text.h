@@ -30,5 +30,12 @@ int TextWidth(std::string_view text);
 // (control characters as their pictures, 0x80..0xFF as the PC showed them).
 char32_t Cp437Glyph(unsigned char byte);
 
-// UTF-8 for one character.
+// A code point that is a character: at most U+10FFFF and no surrogate.
+bool IsUnicodeScalar(char32_t ch);
+
+// UTF-8 for one character; U+FFFD for a code point that is none.
 std::string EncodeUtf8(char32_t ch);
+
+// text with every byte that starts no well-formed UTF-8 sequence replaced
+// by U+FFFD.
+std::string ValidUtf8(std::string_view text);

@@ -150,17 +150,25 @@ Command TGroup::execView(TView& view) {
     TView* const savedCurrent = current;
     const CommandSet savedCommands = disabledCommands();
 
+    // The current view keeps its selection while the modal view runs and
+    // gets the focus back after it, so the lent view is made current
+    // before it shows (showing would select it the ordinary way, taking
+    // the selection from the current view) and gives the focus back
+    // before it goes (removing the current view would select another one).
     view.setState(sfModal, true);
-    if (!savedOwner) link(Child(&view, Deleter{false}), 0);
+    const bool lentVisible = !savedOwner && (view.state & sfVisible);
+    if (!savedOwner) {
+        view.state &= static_cast<uint16_t>(~sfVisible);
+        link(Child(&view, Deleter{false}), 0);
+    }
     setCurrent(&view, SelectMode::Enter);
+    if (lentVisible) view.show();
     ++execDepth_;
     const Command result = view.execute();
     --execDepth_;
+    if (contains(savedCurrent)) setCurrent(savedCurrent, SelectMode::Leave);
     if (!savedOwner) remove(&view);
-    if (contains(savedCurrent))
-        setCurrent(savedCurrent, SelectMode::Leave);
-    else
-        resetCurrent();
+    if (!contains(savedCurrent)) resetCurrent();
     view.setState(sfModal, false);
     view.options = savedOptions;
     setDisabledCommands(savedCommands);

@@ -1,5 +1,6 @@
 #include "view.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "group.h"
@@ -31,23 +32,43 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
 void TView::calcBounds(TRect& bounds, TPoint delta, TPoint ownerOldSize) {
-    bounds = getBounds();
+    if (!grownKnown_ || getBounds() != grown_ || ownerOldSize != grownFor_) {
+        placed_ = getBounds();
+        placedFor_ = ownerOldSize;
+    }
+    grownFor_ = ownerOldSize + delta;
+    bounds = grownBounds(placed_, placedFor_, grownFor_);
+    grown_ = bounds;
+    grownKnown_ = true;
+}
+
+TRect TView::grownBounds(const TRect& bounds, TPoint from, TPoint to) {
+    TRect r = bounds;
     if (growMode & gfGrowRel) {
-        const TPoint newSize = ownerOldSize + delta;
-        bounds.a.x = Scale(bounds.a.x, newSize.x, ownerOldSize.x);
-        bounds.b.x = Scale(bounds.b.x, newSize.x, ownerOldSize.x);
-        bounds.a.y = Scale(bounds.a.y, newSize.y, ownerOldSize.y);
-        bounds.b.y = Scale(bounds.b.y, newSize.y, ownerOldSize.y);
+        r.a.x = Scale(r.a.x, to.x, from.x);
+        r.b.x = Scale(r.b.x, to.x, from.x);
+        r.a.y = Scale(r.a.y, to.y, from.y);
+        r.b.y = Scale(r.b.y, to.y, from.y);
     } else {
-        if (growMode & gfGrowLoX) bounds.a.x += delta.x;
-        if (growMode & gfGrowHiX) bounds.b.x += delta.x;
-        if (growMode & gfGrowLoY) bounds.a.y += delta.y;
-        if (growMode & gfGrowHiY) bounds.b.y += delta.y;
+        const TPoint delta = to - from;
+        if (growMode & gfGrowLoX) r.a.x += delta.x;
+        if (growMode & gfGrowHiX) r.b.x += delta.x;
+        if (growMode & gfGrowLoY) r.a.y += delta.y;
+        if (growMode & gfGrowHiY) r.b.y += delta.y;
     }
     TPoint min, max;
     sizeLimits(min, max);
-    bounds.b.x = bounds.a.x + Clamp(bounds.width(), min.x, max.x);
-    bounds.b.y = bounds.a.y + Clamp(bounds.height(), min.y, max.y);
+    // Within the limits, but never larger than the owner, nor outside it;
+    // a centred view stays centred.
+    auto fit = [](int& lo, int& hi, int minSize, int maxSize, int room, bool centred) {
+        room = std::max(room, 0);
+        const int length = std::min(Clamp(hi - lo, minSize, maxSize), room);
+        lo = Clamp(centred ? (room - length) / 2 : lo, 0, room - length);
+        hi = lo + length;
+    };
+    fit(r.a.x, r.b.x, min.x, max.x, to.x, (options & ofCenterX) != 0);
+    fit(r.a.y, r.b.y, min.y, max.y, to.y, (options & ofCenterY) != 0);
+    return r;
 }
 
 void TView::sizeLimits(TPoint& min, TPoint& max) {
@@ -93,10 +114,11 @@ void TView::setState(uint16_t flags, bool enable) {
     else
         state &= static_cast<uint16_t>(~flags);
     if (!owner) return;
-    // Showing or hiding a selectable view makes the front-most visible one
-    // current, so a view inserted in front takes the focus and a hidden
-    // view gives it up.
-    if ((flags & sfVisible) && (options & ofSelectable)) owner->resetCurrent();
+    // Showing a selectable view, or hiding the current one, makes the
+    // front-most visible one current, so a view inserted in front takes the
+    // focus and a hidden view gives it up; hiding another view leaves the
+    // focus where it is.
+    if ((flags & sfVisible) && (options & ofSelectable) && (enable || owner->current == this)) owner->resetCurrent();
     if (flags & sfFocused) message(owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
 }
 

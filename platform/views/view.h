@@ -81,8 +81,15 @@ public:
     TRect getExtent() const { return TRect(0, 0, size.x, size.y); }
     void setBounds(const TRect& bounds);
     virtual void changeBounds(const TRect& bounds);
-    // The bounds this view takes when its owner's size changes by delta.
+    // The bounds this view takes when its owner's size changes by delta:
+    // what its grow mode makes of the place it was last given by anything
+    // but such a change, so that any sequence of sizes ending where it
+    // began puts it back there.
     virtual void calcBounds(TRect& bounds, TPoint delta, TPoint ownerOldSize);
+    // What the grow mode makes of bounds, given for an owner of size from,
+    // for an owner of size to: within the size limits and whole inside the
+    // owner (no larger than it).
+    TRect grownBounds(const TRect& bounds, TPoint from, TPoint to);
     virtual void sizeLimits(TPoint& min, TPoint& max);
     // Moves and sizes the view within its size limits.
     void locate(TRect bounds);
@@ -171,6 +178,16 @@ public:
 private:
     static CommandSet disabled_;
     static bool commandSetChanged_;
+
+    // The place calcBounds() grows from, for an owner of placedFor_; and
+    // what it gave last, for an owner of grownFor_. While the view is
+    // still where calcBounds() put it, the next change grows from the same
+    // place; once anything else moved it, from where it is.
+    TRect placed_;
+    TPoint placedFor_;
+    TRect grown_;
+    TPoint grownFor_;
+    bool grownKnown_ = false;
 };
 
 // Sends an event to receiver; yields the infoPtr of the event after a view

@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include <algorithm>
+
 #include "frame.h"
 
 TWindow::TWindow(const TRect& bounds, std::string aTitle, int16_t aNumber)
@@ -21,9 +23,22 @@ void TWindow::zoom() {
     sizeLimits(min, max);
     if (size != max) {
         zoomRect = getBounds();
+        if (owner) zoomRectFor_ = owner->size;
         locate(TRect(0, 0, max.x, max.y));
+        zoomed_ = true;
     } else {
-        locate(zoomRect);
+        zoomed_ = false;
+        locate(owner ? grownBounds(zoomRect, zoomRectFor_.x < 0 ? owner->size : zoomRectFor_, owner->size)
+                     : zoomRect);
+    }
+}
+
+void TWindow::calcBounds(TRect& bounds, TPoint delta, TPoint ownerOldSize) {
+    zoomed_ = zoomed_ && getBounds() == TRect(TPoint{}, ownerOldSize);
+    TGroup::calcBounds(bounds, delta, ownerOldSize);
+    if (zoomed_) {
+        const TPoint now = ownerOldSize + delta;
+        bounds = TRect(0, 0, std::max(now.x, 0), std::max(now.y, 0));
     }
 }
 

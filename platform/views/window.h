@@ -20,12 +20,16 @@ public:
     // Asks valid(cmClose) and, when it agrees, takes the window off its
     // owner and frees it.
     virtual void close();
-    // Toggles between the largest size and the size before zooming.
+    // Toggles between the largest size and the place before zooming (as
+    // the grow mode makes it of that place when the owner's size changed
+    // since).
     virtual void zoom();
 
     void handleEvent(TEvent& event) override;
     void setState(uint16_t flags, bool enable) override;
     void sizeLimits(TPoint& min, TPoint& max) override;
+    // A zoomed window fills its owner at every size.
+    void calcBounds(TRect& bounds, TPoint delta, TPoint ownerOldSize) override;
     WindowPalette windowPalette() const override { return palette; }
 
     uint8_t flags = wfMove | wfGrow | wfClose | wfZoom;
@@ -34,4 +38,8 @@ public:
     std::string title;
     WindowPalette palette = WindowPalette::Blue;
     TFrame* frame = nullptr;
+
+private:
+    TPoint zoomRectFor_{-1, -1};  // the owner's size when zoomRect was taken; -1 unknown
+    bool zoomed_ = false;         // zoom() made it fill its owner, and it still does
 };

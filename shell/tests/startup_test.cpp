@@ -7,6 +7,7 @@
 #include "memory_split.h"
 #include "program_commands.h"
 #include "stdout_capture.h"
+#include "testing/test_program.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,42 @@ TEST_F(StartUp, WindowsLieAsTheLayoutSays) {
     };
     EXPECT_EQ(row(1), "╔═[■]" + line("═", 20) + " Untitled " + line("═", 19) + "3═[↑]═╗░░┌──── Rhyme ────┐");
     EXPECT_EQ(row(17), "┌" + line("─", 25) + " Untitled " + line("─", 19) + "2─────┐░│               │");
+}
+
+TEST_F(StartUp, AfterAnyResizesTheWindowsLieWhereTheLayoutPutsThemAtThatSize) {
+    const std::vector<std::vector<TerminalSize>> sequences = {
+        {{1, 1}, {100, 30}},
+        {{10, 3}, {100, 30}},
+        {{20, 5}, {80, 25}},
+        {{1, 1}, {80, 25}},
+        {{200, 60}, {30, 10}, {17, 4}, {81, 26}},
+    };
+    for (const std::vector<TerminalSize>& sequence : sequences) {
+        start();
+        for (const TerminalSize size : sequence) {
+            SCOPED_TRACE(testing::Message() << "resized to " << size.width << "x" << size.height);
+            term.resize(size);
+            run();
+            for (TRhymeEditWindow* w : editWindows())
+                EXPECT_TRUE(LiesInsideItsOwner(*w)) << w->getTitle(80) << " " << w->number << " at "
+                                                    << testing::PrintToString(w->getBounds());
+        }
+        const int w = sequence.back().width, h = sequence.back().height - 2;
+        SCOPED_TRACE(testing::Message() << "at " << w << "x" << h + 2);
+        const std::vector<TRhymeEditWindow*> windows = editWindows();
+        ASSERT_EQ(windows.size(), 4u);
+        EXPECT_EQ(windows[0]->getBounds(), TRect(0, 0, w - 19, h - 9));
+        EXPECT_EQ(windows[1]->getBounds(), TRect(0, h - 7, w - 18, h));
+        EXPECT_EQ(windows[2]->getBounds(), TRect(w - 17, 0, w, h)) << "the Rhyme window keeps the right-hand columns";
+        EXPECT_EQ(windows[3]->getBounds(), TRect(0, 0, w - 19, h - 9));
+        EXPECT_EQ(text(w - 26, 1, 7), "3═[↑]═╗") << "window 3 is not zoomed";
+        term.key(kbAltF4);
+        run();
+        EXPECT_EQ(text(w - 17, 1, 17), "╔═[■] Rhyme [↑]═╗") << term.dump();
+        EXPECT_EQ(text(w - 17, h, 17), "╚══════ 1:1 ════┘") << term.dump();
+        app.reset();
+        term = MemoryTerminal({80, 25});
+    }
 }
 
 TEST_F(StartUp, TheFirstWindowOpenedLaterIsNumberFour) {

@@ -241,6 +241,16 @@ TEST_F(DialogTest, HistoryIsSharedByNumberMostRecentFirstWithoutRepeats) {
     EXPECT_EQ(rec.find.str(), "moon");
 }
 
+TEST(HistoryList, AnEntryAddedAgainMovesToTheFrontEvenWhenTakenFromTheList) {
+    for (const char* text : {"c", "b", "a", "a long entry beyond a short string"}) HistoryAdd(220, text);
+    HistoryAdd(220, HistoryEntries(220)[2]);
+    EXPECT_EQ(HistoryEntries(220), (std::vector<std::string>{"b", "a long entry beyond a short string", "a", "c"}));
+    HistoryAdd(220, HistoryEntries(220)[1]);
+    EXPECT_EQ(HistoryEntries(220), (std::vector<std::string>{"a long entry beyond a short string", "b", "a", "c"}));
+    HistoryAdd(220, "   ");
+    EXPECT_EQ(HistoryEntries(220).size(), 4u) << "blank texts are not kept";
+}
+
 TEST_F(DialogTest, StaticTextWrapsAtWords) {
     EXPECT_EQ(WrapText("Error reading file /tmp/a.rhy.  Run this program from here.", 20),
               (std::vector<std::string>{"Error reading file", "/tmp/a.rhy.  Run", "this program from", "here."}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "menu_bar.h"
 #include "status_line.h"
 #include "testing/test_program.h"
@@ -227,6 +229,39 @@ TEST_F(MenuTest, InputRunningOutClosesAnOpenMenu) {
     EXPECT_FALSE(app.runUntilIdle());
     EXPECT_EQ(term.text(1, 1, 3), "░░░");
     EXPECT_TRUE(app.commands.empty());
+}
+
+TEST_F(MenuTest, AClickSelectsAWindowAfterEveryWayOfLeavingTheMenu) {
+    TDeskTop& desk = *TProgram::deskTop;
+    TWindow* back = desk.insert(std::make_unique<TWindow>(TRect(0, 6, 40, 12), "Back", 1));
+    TWindow* front = desk.insert(std::make_unique<TWindow>(TRect(0, 0, 40, 6), "Front", 2));
+    struct Case {
+        const char* name;
+        std::function<void(MemoryTerminal&)> use;
+    };
+    const Case cases[] = {
+        {"an item chosen by key", [](MemoryTerminal& t) { t.key(kbAltF).key(kbDown).key(kbEnter); }},
+        {"an item chosen by hot letter", [](MemoryTerminal& t) { t.key(kbAltF).type("n"); }},
+        {"an item chosen by mouse", [](MemoryTerminal& t) { t.click(4, 0).click(4, 3); }},
+        {"a box closed with Esc twice", [](MemoryTerminal& t) { t.key(kbAltF).key(kbEsc).key(kbEsc); }},
+        {"a box closed by a click outside", [](MemoryTerminal& t) { t.click(4, 0).click(50, 14); }},
+        {"a box left for another", [](MemoryTerminal& t) { t.key(kbAltF).key(kbRight).key(kbEsc); }},
+        {"the bar alone", [](MemoryTerminal& t) { t.key(kbF10).key(kbEsc); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        front->select();
+        c.use(term);
+        run();
+        const TPoint inside = back->makeGlobal({5, 2});
+        term.click(inside.x, inside.y);
+        run();
+        EXPECT_TRUE(back->getState(sfSelected)) << "a click on a window behind brings it forward";
+        EXPECT_EQ(desk.current, back);
+        EXPECT_TRUE(desk.getState(sfSelected));
+        EXPECT_TRUE(back->getState(sfFocused));
+        std::swap(back, front);
+    }
 }
 
 TEST(StatusLine, OffersTheKeysOfTheFocusedViewsHelpContext) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "chdir_dialog.h"
 #include "fixture.h"
 #include "testing/test_program.h"
@@ -19,6 +21,27 @@ std::vector<std::string> TreeBelow(const TDirListBox& tree, int from) {
     std::vector<std::string> rows;
     for (int i = from; i < tree.range; ++i) rows.push_back(tree.getText(i));
     return rows;
+}
+
+// The path of every item of the tree, from the root down.
+std::vector<std::string> TreePaths(TDirListBox& tree) {
+    std::vector<std::string> paths;
+    const int focused = tree.focused;
+    for (int i = 0; i < tree.range; ++i) {
+        tree.focusItem(i);
+        paths.push_back(tree.focusedPath());
+    }
+    tree.focusItem(focused);
+    return paths;
+}
+
+// The directories from the root down to path, then its subdirectories.
+std::vector<std::string> ExpectedTree(const std::string& path, const std::vector<std::string>& subdirs) {
+    std::vector<std::string> paths;
+    for (std::string p = path; p != "/"; p = host::ParentPath(p)) paths.insert(paths.begin(), p);
+    paths.insert(paths.begin(), "/");
+    for (const std::string& s : subdirs) paths.push_back(path + "/" + s);
+    return paths;
 }
 
 }  // namespace
@@ -102,4 +125,54 @@ TEST_F(ChDirTest, ADirectoryThatCannotBeEnteredGivesAnErrorBox) {
     });
     EXPECT_EQ(TProgram::deskTop->execView(d), cmCancel);
     EXPECT_EQ(host::CurrentDirectory(), std::filesystem::canonical(verse.path("Drafts")).string());
+}
+
+TEST_F(ChDirTest, SelectingATreeItemShowsThatDirectorysTree) {
+    // wide has more subdirectories than a tree near it has items, and one
+    // of them has subdirectories of its own: showing a tree rebuilds the
+    // items the selected one came from.
+    std::vector<std::string> wide;
+    for (int i = 1; i <= 12; ++i) wide.push_back((i < 10 ? "d0" : "d") + std::to_string(i));
+    for (const std::string& name : wide) std::filesystem::create_directories(verse.root / "wide" / name);
+    for (const char* name : {"x", "y", "z"}) std::filesystem::create_directories(verse.root / "wide/d02" / name);
+    struct Case {
+        const char* name;
+        std::string start;
+        std::function<void(MemoryTerminal&, TDirListBox&)> select;
+        std::string shown;
+        std::vector<std::string> subdirs;
+    };
+    auto space = [](KeyCode move, int times) {
+        return [=](MemoryTerminal& t, TDirListBox&) {
+            for (int i = 0; i < times; ++i) t.key(move);
+            t.type(" ");
+        };
+    };
+    const Case cases[] = {
+        {"a subdirectory with subdirectories", "wide", space(kbDown, 2), "wide/d02", {"x", "y", "z"}},
+        {"an ancestor with many subdirectories", "wide/d02/x", space(kbUp, 2), "wide", wide},
+        {"an ancestor, by a double click", "wide/d02/x",
+         [](MemoryTerminal& t, TDirListBox& tree) {
+             t.key(kbUp).key(kbUp);
+             t.then([&] {
+                 const TPoint at = tree.makeGlobal({2, tree.focused - tree.topItem});
+                 t.doubleClick(at.x, at.y);
+             });
+         },
+         "wide", wide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ChangeDirectory(verse.path(c.start));
+        TChDirDialog d(403);
+        term.key(kbTab);  // into the tree, on the current directory
+        c.select(term, *d.dirTree);
+        term.then([&] {
+            EXPECT_EQ(d.dirTree->directory(), verse.path(c.shown));
+            EXPECT_EQ(d.dirLine->data, verse.path(c.shown));
+            EXPECT_EQ(TreePaths(*d.dirTree), ExpectedTree(verse.path(c.shown), c.subdirs));
+            term.key(kbEsc);
+        });
+        EXPECT_EQ(TProgram::deskTop->execView(d), cmCancel);
+    }
 }

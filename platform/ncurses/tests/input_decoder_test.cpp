@@ -201,6 +201,16 @@ TEST(InputDecoder, RepliesAndUnknownSequencesTypeNothing) {
         {"stray paste end", "\x1B[201~e", {Char('e')}},
         {"overlong parameters", "\x1B[" + std::string(100, '1') + "~x", {Char('x')}},
         {"cut short by Esc", "\x1B[1;\x1B[A", {Key(kbUp)}},
+        {"CSI u with a surrogate", "\x1B[55296ua", {Char('a')}},
+        {"CSI u with the last surrogate", "\x1B[57343;5ub", {Char('b')}},
+        {"modifyOtherKeys beyond Unicode", "\x1B[27;1;1114112~c", {Char('c')}},
+        {"modifyOtherKeys with a surrogate", "\x1B[27;3;56320~d", {Char('d')}},
+        {"modifyOtherKeys far beyond Unicode", "\x1B[27;1;99999999~e", {Char('e')}},
+    });
+    ExpectAll({
+        {"modifyOtherKeys, a character beyond the first plane", "\x1B[27;1;128512~",
+         {Key(kbNoKey, 0, "\xF0\x9F\x98\x80")}},
+        {"modifyOtherKeys, the last character", "\x1B[27;1;1114109~", {Key(kbNoKey, 0, "\xF4\x8F\xBF\xBD")}},
     });
 }
 
@@ -243,7 +253,47 @@ TEST(InputDecoder, BracketedPasteArrivesWhole) {
          {Char('q'), Paste("\xC3\xA9"), Key(kbUp)}},
         {"empty", "\x1B[200~\x1B[201~", {Paste("")}},
         {"end marker lost: delivered after the timeout", "\x1B[200~abc\x1B[20", {Paste("abc\x1B[20")}},
+        {"bytes that are not UTF-8", "\x1B[200~a\xFF\xC3z\xED\xA0\x80\xC3\xA9\x1B[201~",
+         {Paste("a\xEF\xBF\xBD\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA9")}},
     });
+}
+
+TEST(InputDecoder, APasteWithoutItsEndEndsAfterAShortQuietTime) {
+    DecoderOptions options;
+    options.pasteQuietMs = 150;
+    struct Piece {
+        uint64_t at;
+        std::string bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        std::vector<uint64_t> asked;  // when the program asks for events
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"keys after the pause, asked at once", {{0, "\x1B[200~abc"}, {400, "\x1B[Ax\x1B[201~"}}, {400, 1000},
+         {Paste("abc"), Key(kbUp), Char('x')}},
+        {"keys after the pause, asked in time", {{0, "\x1B[200~abc"}, {400, "\x1B[Ax"}}, {100, 160, 400, 1000},
+         {Paste("abc"), Key(kbUp), Char('x')}},
+        {"pieces within the quiet time stay one paste", {{0, "\x1B[200~ab"}, {100, "c\x1B"}, {200, "[201~z"}},
+         {50, 150, 200, 1000}, {Paste("abc"), Char('z')}},
+        {"the paste's start marker waits with the rest", {{0, "\x1B[200~"}, {100, "ab"}, {400, "\x1B\x1B[B"}},
+         {1000}, {Paste("ab"), Key(kbDown, A)}},
+    };
+    for (const Case& c : cases) {
+        InputDecoder decoder(options);
+        std::vector<std::string> out;
+        std::size_t next = 0;
+        InputEvent e;
+        for (const uint64_t asked : c.asked) {
+            for (; next < c.pieces.size() && c.pieces[next].at <= asked; ++next)
+                decoder.feed(c.pieces[next].bytes, c.pieces[next].at);
+            while (decoder.next(e, asked)) out.push_back(DescribeEvent(e));
+        }
+        EXPECT_EQ(out, c.events) << c.what;
+        EXPECT_FALSE(decoder.waiting()) << c.what;
+    }
 }
 
 TEST(InputDecoder, PasteInPieces) {

@@ -29,6 +29,20 @@ TEST(Text, DecodesUtf8AndShowsOtherHighBytesAsCodePage437) {
     }
 }
 
+TEST(Text, EncodesOnlyCharactersAndMendsBytesThatAreNotUtf8) {
+    struct Case {
+        char32_t ch;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {U'a', "a"},          {U'\u00E9', "\xC3\xA9"},         {U'\uFFFD', "\xEF\xBF\xBD"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0xD800, "\xEF\xBF\xBD"}, {0xDFFF, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},       {0xFFFFFFFF, "\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EncodeUtf8(c.ch), c.utf8) << std::hex << static_cast<uint32_t>(c.ch);
+    EXPECT_EQ(ValidUtf8("a\xC3\xA9\x82\xF4\x90\x80\x80z"), "a\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz");
+}
+
 TEST(Text, StepsBackOverWholeCharacters) {
     const std::string s = "a\xC3\xA9\xE2\x82\xAC\x82z";
     EXPECT_EQ(PrevCharStart(s, 1), 0u);

@@ -91,12 +91,31 @@ TEST(Routing, ModalLoopRestoresFocusAndCommands) {
     TDialog dialog(TRect(10, 5, 40, 12), "Ask");
     term.then([&] {
         EXPECT_FALSE(w->getState(sfFocused));
+        EXPECT_TRUE(w->getState(sfSelected | sfActive)) << "the window stays selected under the dialog";
         TView::disableCommand(cmSave);
         app.putEvent(TEvent::commandEvent(cmOK));
     });
     EXPECT_EQ(desk.execView(dialog), cmOK);
-    EXPECT_TRUE(w->getState(sfFocused));
+    EXPECT_TRUE(w->getState(sfFocused | sfSelected | sfActive));
+    EXPECT_TRUE(desk.getState(sfSelected | sfFocused));
+    EXPECT_EQ(desk.current, w);
     EXPECT_TRUE(TView::commandEnabled(cmSave));
+}
+
+TEST(Routing, HidingAViewThatIsNotCurrentLeavesTheFocus) {
+    std::string log;
+    TDialog d(TRect(0, 0, 40, 10), "Hide");
+    TView* first = d.insert(std::make_unique<Probe>(TRect(1, 1, 5, 2), "1", log));
+    d.insert(std::make_unique<Probe>(TRect(1, 2, 5, 3), "2", log));
+    TView* third = d.insert(std::make_unique<Probe>(TRect(1, 3, 5, 4), "3", log));
+    first->select();
+    third->hide();
+    EXPECT_EQ(d.current, first);
+    third->show();
+    EXPECT_EQ(d.current, third) << "a view shown in front takes the focus";
+    third->hide();
+    EXPECT_EQ(d.current->getState(sfVisible | sfSelected), true) << "the hidden current view gives it up";
+    EXPECT_NE(d.current, third);
 }
 
 TEST(Routing, FocusFollowsInsertionAndTabOrder) {

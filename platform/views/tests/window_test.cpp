@@ -146,6 +146,82 @@ TEST(Window, DesktopAndWindowsFollowTheTerminalSize) {
     EXPECT_EQ(d.term.rowText(21).size(), 80u);
 }
 
+TEST(Window, AfterAnyResizesWindowsLieInsideAndGrowBackToTheirPlaces) {
+    // Windows laid out as a program lays out its own: one growing to the
+    // right and down, one along the bottom, one along the right edge, one
+    // in proportion to the desktop, and a centred one.
+    struct Layout {
+        Desk d;
+        std::vector<TWindow*> windows;
+        Layout() {
+            auto open = [&](TRect r, uint8_t grow) {
+                TWindow* w = d.open(r, "W", static_cast<int16_t>(windows.size() + 1));
+                w->growMode = grow;
+                windows.push_back(w);
+            };
+            open(TRect(0, 0, 20, 6), gfGrowHiX | gfGrowHiY);
+            open(TRect(0, 4, 21, 10), gfGrowLoY | gfGrowHiX | gfGrowHiY);
+            open(TRect(24, 0, 40, 10), gfGrowLoX | gfGrowHiX | gfGrowHiY);
+            open(TRect(5, 2, 25, 8), gfGrowAll | gfGrowRel);
+            // And a dialog in the middle.
+            auto dialog = std::make_unique<TWindow>(TRect(0, 0, 24, 7), "D", 5);
+            dialog->options |= ofCentered;
+            dialog->growMode = 0;
+            windows.push_back(d.desk.insert(std::move(dialog)));
+        }
+        void resize(TerminalSize size) {
+            d.term.resize(size);
+            d.app.runUntilIdle();
+        }
+    };
+    const std::vector<std::vector<TerminalSize>> sequences = {
+        {{1, 1}, {40, 12}},
+        {{10, 3}, {40, 12}},
+        {{20, 5}, {40, 12}},
+        {{1, 1}, {100, 30}},
+        {{10, 3}, {1, 1}, {20, 5}, {60, 20}},
+        {{100, 30}, {16, 6}, {40, 12}},
+        {{39, 11}, {38, 10}, {37, 9}, {17, 7}, {80, 25}},
+    };
+    for (const std::vector<TerminalSize>& sequence : sequences) {
+        Layout resized;
+        for (const TerminalSize size : sequence) {
+            SCOPED_TRACE(testing::Message() << "resized to " << size.width << "x" << size.height);
+            resized.resize(size);
+            for (TWindow* w : resized.windows)
+                EXPECT_TRUE(LiesInsideItsOwner(*w)) << "window " << w->number << " at " << testing::PrintToString(w->getBounds());
+        }
+        // As if the terminal had gone straight to the last size.
+        Layout direct;
+        if (sequence.back() != TerminalSize{40, 12}) direct.resize(sequence.back());
+        for (std::size_t i = 0; i < direct.windows.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "window " << i + 1 << " after " << sequence.size() << " resizes to "
+                                            << sequence.back().width << "x" << sequence.back().height);
+            EXPECT_EQ(resized.windows[i]->getBounds(), direct.windows[i]->getBounds());
+        }
+    }
+}
+
+TEST(Window, AZoomedWindowUnzoomsToItsPlaceAtTheNewSize) {
+    Desk zoomed, plain;
+    for (Desk* d : {&zoomed, &plain}) {
+        TWindow* w = d->open(TRect(0, 4, 21, 10), "W", 1);
+        w->growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
+    }
+    TWindow* w = dynamic_cast<TWindow*>(zoomed.desk.current);
+    ASSERT_NE(w, nullptr);
+    w->zoom();
+    EXPECT_EQ(w->getBounds(), TRect(0, 0, 40, 10));
+    for (Desk* d : {&zoomed, &plain}) {
+        d->term.resize({20, 8}).resize({60, 20});
+        d->app.runUntilIdle();
+    }
+    EXPECT_EQ(w->getBounds(), TRect(0, 0, 60, 18)) << "a zoomed window fills the desktop at every size";
+    w->zoom();
+    EXPECT_EQ(w->getBounds(), plain.desk.current->getBounds());
+    EXPECT_EQ(w->getBounds(), TRect(0, 12, 41, 18));
+}
+
 TEST(Window, InputRunningOutEndsADragByMouseOrKeyboard) {
     Desk d;
     TWindow* w = d.open(TRect(2, 2, 22, 8), "Drag", 1);

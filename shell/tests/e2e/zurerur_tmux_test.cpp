@@ -1,7 +1,8 @@
 // Zurerur on the real rhyme data in a real terminal (tmux), as a user sees
 // it: the title screen, the windows at start-up, a rhyme request, a word
-// that is not found, and leaving with Alt-X; and what the user meets at the
-// edges: a file-size limit, a printer that lingers, a hang-up.
+// that is not found, clicks before and after the shell, and leaving with
+// Alt-X; and what the user meets at the edges: a file-size limit, a
+// printer that lingers, a hang-up.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -20,7 +21,7 @@ protected:
         // tmux sets TERM in the pane itself, so the command sets the one wanted.
         const std::string command = std::string("cd '") + tmux.dir() + "' && TERM=" + term() + " exec '" +
                                     ZURERUR_PATH + "' '" + RHYME_DATA_DIR + "'";
-        ASSERT_TRUE(tmux.start(command, 80, 25, {"TERM=" + term()}));
+        ASSERT_TRUE(tmux.start(command, 80, 25, {"TERM=" + term(), "COMSPEC=/bin/sh"}));
         ASSERT_TRUE(tmux.waitForText("Tavin Zurerur Dictionary   1.0")) << tmux.text();
     }
     virtual std::string term() const { return "tmux-256color"; }
@@ -74,6 +75,37 @@ TEST_F(ZurerurInTmux, F4ShowsTheRhymesOfARealWordAndExplainsOneNotFound) {
     ASSERT_TRUE(tmux.waitForText("sequestrate")) << tmux.text();
     tmux.sendKeys({"Escape"});
     ASSERT_TRUE(tmux.waitFor([&] { return tmux.text().find("sequestrate") == std::string::npos; }));
+}
+
+// A left click as an xterm sends it (SGR coordinates, counted from 1).
+std::string Click(int x, int y) {
+    const std::string at = std::to_string(x + 1) + ";" + std::to_string(y + 1);
+    return "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+}
+
+TEST_F(ZurerurInTmux, ClicksSelectWindowsBeforeAndAfterTheShell) {
+    tmux.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux.waitForText("Untitled"));
+    auto active = [&](int row, const char* number) {
+        return tmux.waitFor([&] {
+            const std::vector<std::string> lines = rows();
+            return lines.size() > static_cast<std::size_t>(row) && lines[row].find(std::string(number) + "═[↑]═╗") != std::string::npos;
+        });
+    };
+    tmux.sendBytes(Click(10, 19));
+    ASSERT_TRUE(active(17, "2")) << tmux.text();
+    // File, DOS shell, by mouse; the shell ends at once.
+    tmux.sendBytes(Click(5, 0));
+    ASSERT_TRUE(tmux.waitForText("DOS shell")) << tmux.text();
+    tmux.sendBytes(Click(7, 10));
+    ASSERT_TRUE(tmux.waitForText("Type EXIT to return")) << tmux.text();
+    tmux.sendKeys({"exit"}, true);
+    tmux.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux.waitForText("Rhyme ────┐")) << tmux.text();
+    tmux.sendBytes(Click(10, 3));
+    EXPECT_TRUE(active(1, "3")) << tmux.text();
+    tmux.sendBytes(Click(10, 19));
+    EXPECT_TRUE(active(17, "2")) << tmux.text();
 }
 
 // The same keys in the terminals users run it in.
