@@ -7,6 +7,8 @@
 std::unique_ptr<TView> TRhymeApp::initMenuBar(const TRect& bounds) {
     TRect r = bounds;
     r.b.y = r.a.y + 1;
+    // Each menu as it shows.
+    // clang-format off
     std::vector<TMenuItem> menu = {
         SubMenu("  ~F~ile  ", {
             MenuItem("~O~pen...", cmOpen, kbAltF2, "Alt-F2"),
@@ -49,12 +51,14 @@ std::unique_ptr<TView> TRhymeApp::initMenuBar(const TRect& bounds) {
             MenuItem("~C~lose", cmClose, kbAltF3, "Alt-F3"),
         }),
     };
+    // clang-format on
     return std::make_unique<TMenuBar>(r, std::move(menu));
 }
 
 std::unique_ptr<TView> TRhymeApp::initStatusLine(const TRect& bounds) {
     TRect r = bounds;
     r.a.y = r.b.y - 1;
+    // clang-format off
     return std::make_unique<TStatusLine>(r, std::vector<TStatusDef>{{0, 0xFFFF, {
         {"  ~F1~ Help", kbF1, cmHelpFile},
         {" ~F4~ Rhyme ", kbF4, cmRhymeWord},
@@ -66,4 +70,5 @@ std::unique_ptr<TView> TRhymeApp::initStatusLine(const TRect& bounds) {
         {"", kbShiftF4, cmRhymeWordAtCursor},
         {"", kbF3, cmRhymeWordAtCursor},
     }}});
+    // clang-format on
 }

@@ -18,6 +18,8 @@ enum : uint16_t {
     kbPaste = 0x0100,  // the key is part of pasted text
 };
 
+// The key codes, several of a kind to a line.
+// clang-format off
 enum : KeyCode {
     kbNoKey = 0x0000,
 
@@ -62,6 +64,7 @@ enum : KeyCode {
     kbAlt5 = 0x7C00, kbAlt6 = 0x7D00, kbAlt7 = 0x7E00, kbAlt8 = 0x7F00, kbAlt9 = 0x8000,
     kbAltMinus = 0x8200, kbAltEqual = 0x8300, kbAltSpace = 0x0200,
 };
+// clang-format on
 
 // The PC scan code of the key that types an ASCII character on a US layout,
 // 0 for characters without one. Back ends use it to build full key codes.

@@ -69,7 +69,7 @@ struct Editor {
 // Open the text through File, Open.
 void OpenInZurerur(PtyProgram& p) {
     p.send("\r");  // the title screen
-    p.send("\x1b" "f");
+    p.send("\033f");
     p.send("o");
     p.send("verse.rhy\r");
 }

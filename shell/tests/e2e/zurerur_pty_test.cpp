@@ -48,7 +48,7 @@ protected:
                                                "xterm-256color");
         ASSERT_TRUE(program->started());
         screen.write(program->settle().bytes);
-        for (const char* input : {"\r", "\x1b" "f", "o", "verse.rhy\r"}) send(input);
+        for (const char* input : {"\r", "\033f", "o", "verse.rhy\r"}) send(input);
         ASSERT_EQ(screen.text(1, 2, static_cast<int>(verse[0].size())), verse[0]) << screen.rowText(2);
     }
     PtyReply send(const std::string& input) {
