@@ -155,8 +155,7 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
 // which it moved into the next block.
 void RhymeEngine::ScanIndex(Lookup& lookup) {
     DataFile file;
-    if (!OpenDataFile(file, kAlphaFlFile, kBlockBytes) || !file.Seek(lookup.Section) ||
-        !ReadBlock(file, BlockBits)) {
+    if (!OpenDataFile(file, kAlphaFlFile, kBlockBytes) || !file.Seek(lookup.Section) || !ReadBlock(file, BlockBits)) {
         lookup.Failed = true;
         lookup.Status = kLookupDataFailure;
     } else {

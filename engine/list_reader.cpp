@@ -106,17 +106,13 @@ void RhymeEngine::CheckBlockEnd(ListCall& call) {
     LoadRhymeBlock(call);
 }
 
-bool RhymeEngine::AtLastBlockEnd() const {
-    return CurBit == kBlockBitCount && BlockBits[kLastBlockFlagBit];
-}
+bool RhymeEngine::AtLastBlockEnd() const { return CurBit == kBlockBitCount && BlockBits[kLastBlockFlagBit]; }
 
 bool RhymeEngine::ListEnded() const {
     return (CurBlock == EndBlock && CurBit >= EndBit) || CurBlock > EndBlock || AtLastBlockEnd();
 }
 
-bool RhymeEngine::BeforeListEnd() const {
-    return CurBlock < EndBlock || (CurBlock == EndBlock && CurBit < EndBit);
-}
+bool RhymeEngine::BeforeListEnd() const { return CurBlock < EndBlock || (CurBlock == EndBlock && CurBit < EndBit); }
 
 void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
     // The end test has ruled out the last block's end, so a code follows.

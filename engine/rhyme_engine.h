@@ -39,8 +39,8 @@ public:
     // Loads the section table from AlphaTab.dat and resets the list reader.
     // When the file cannot be opened it writes "Error opening AlphaTab." and a
     // line end to `messages` (standard output unless the caller's messages go
-    // elsewhere) and returns false: the caller ends the program. A lookup whose section choice needs a record that could not
-    // be read fails with status 3.
+    // elsewhere) and returns false: the caller ends the program. A lookup whose section choice needs a record that
+    // could not be read fails with status 3.
     bool LoadSectionTable(std::FILE* messages = stdout);
 
     // Looks up the word the user typed. Status 0: the list reader stands at
@@ -83,17 +83,17 @@ private:
 
     std::string DataDir_;  // empty or ending in '/'
     std::array<TSectionEntry, rhymeformat::kSectionCount> SectionTable{};
-    std::array<bool, rhymeformat::kSectionCount> SectionRead{};  // the record could be read
+    std::array<bool, rhymeformat::kSectionCount> SectionRead{};           // the record could be read
     std::array<uint64_t, rhymeformat::kSectionCount> SectionKeyValues{};  // the Keys as KeyValue numbers
     // The block last read from AlphaFl.dat or RhymFl.dat, shared by the index
     // scan and the list reader.
     TBlockBits BlockBits{};
-    int16_t CurBlock = 0;  // RhymFl.dat block of the list reader
-    int16_t CurBit = 1;    // bit at which the reader's next code begins
+    int16_t CurBlock = 0;                  // RhymFl.dat block of the list reader
+    int16_t CurBit = 1;                    // bit at which the reader's next code begins
     int16_t StartBlock = 0, StartBit = 1;  // start of the current list
     int16_t EndBlock = 0, EndBit = 1;      // its end: the start of the next list
-    bool BlockLoaded = false;  // BlockBits holds RhymFl.dat block CurBlock
-    bool NoList = true;        // no list found since start-up
-    std::string SavedEnding;   // the ending last defined, at most 10 characters
+    bool BlockLoaded = false;              // BlockBits holds RhymFl.dat block CurBlock
+    bool NoList = true;                    // no list found since start-up
+    std::string SavedEnding;               // the ending last defined, at most 10 characters
     unsigned long FileOpens = 0;
 };

@@ -46,8 +46,8 @@ inline constexpr int kSavedEndingLength = 10;
 // The 5-bit letter code. Letters a to z are codes 6 to 31 in both files.
 inline constexpr uint8_t kHyphenCode = 4;
 inline constexpr uint8_t kApostropheCode = 5;
-inline constexpr int kLetterCodeOffset = 91;       // code = character code - 91
-inline constexpr int kCapitalLetterOffset = 59;    // capital = code + 59
+inline constexpr int kLetterCodeOffset = 91;     // code = character code - 91
+inline constexpr int kCapitalLetterOffset = 59;  // capital = code + 59
 
 // In AlphaFl.dat: an entry is three list-number codes, its word, code 0.
 inline constexpr uint8_t kIndexEndCode = 0;
@@ -60,9 +60,7 @@ inline constexpr uint8_t kEndWordCode = 1;
 inline constexpr uint8_t kAppendEndingCode = 2;
 inline constexpr uint8_t kDefineOrSpaceCode = 3;
 
-constexpr uint8_t LetterCode(char lowerCaseLetter) {
-    return static_cast<uint8_t>(lowerCaseLetter - kLetterCodeOffset);
-}
+constexpr uint8_t LetterCode(char lowerCaseLetter) { return static_cast<uint8_t>(lowerCaseLetter - kLetterCodeOffset); }
 
 constexpr bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }

@@ -13,115 +13,115 @@ namespace {
 
 // An open file descriptor, closed when it goes out of scope.
 class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  // Closes now; false when the close reported an error (a delayed write failure).
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Closes now; false when the close reported an error (a delayed write failure).
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0;
+    }
 
- private:
-  int fd_;
+private:
+    int fd_;
 };
 
 // Opens a source for reading only, so that read-only files and media can be
 // copied. Only a regular file counts: O_NONBLOCK keeps a FIFO from blocking
 // the open until it is refused.
 int OpenSource(const std::string& path, struct stat& info) {
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 bool IsSameFile(const std::string& path, const struct stat& source) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && info.st_dev == source.st_dev && info.st_ino == source.st_ino;
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && info.st_dev == source.st_dev && info.st_ino == source.st_ino;
 }
 
 ssize_t ReadBlock(int fd, char* buffer, std::size_t size) {
-  ssize_t got;
-  do got = read(fd, buffer, size);
-  while (got < 0 && errno == EINTR);
-  return got;
+    ssize_t got;
+    do got = read(fd, buffer, size);
+    while (got < 0 && errno == EINTR);
+    return got;
 }
 
 }  // namespace
 
 FileCopier::FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath)
     : console_(console), drives_(drives), source_dir_(SourcePath) {
-  if (source_dir_.empty() || source_dir_.back() != '\\') source_dir_ += '\\';
+    if (source_dir_.empty() || source_dir_.back() != '\\') source_dir_ += '\\';
 }
 
 void FileCopier::CopyOneFile(const std::string& name) {
-  if (!copy_ok_) return;
-  struct stat source_info {};
-  auto source_path = drives_.HostPath(source_dir_ + name);
-  Descriptor source(source_path ? OpenSource(*source_path, source_info) : -1);
-  if (!source.Valid()) {
-    copy_ok_ = false;
-    return;
-  }
-  console_.Write("  Copying file " + std::to_string(file_number_));
-  ++file_number_;
+    if (!copy_ok_) return;
+    struct stat source_info {};
+    auto source_path = drives_.HostPath(source_dir_ + name);
+    Descriptor source(source_path ? OpenSource(*source_path, source_info) : -1);
+    if (!source.Valid()) {
+        copy_ok_ = false;
+        return;
+    }
+    console_.Write("  Copying file " + std::to_string(file_number_));
+    ++file_number_;
 
-  auto copy_path = drives_.HostPath(name);
-  if (copy_path && IsSameFile(*copy_path, source_info)) {
-    console_.NewLine();
-    return;
-  }
-  Descriptor copy(copy_path ? open(copy_path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1);
-  if (!copy.Valid()) {
-    copy_ok_ = false;
-    console_.NewLine();
-    return;
-  }
-  bool whole = true;
-  char buffer[kCopyBufferSize];
-  for (;;) {
-    console_.Write(".");
-    ssize_t got = ReadBlock(source.Get(), buffer, sizeof buffer);
-    if (got <= 0) {
-      whole = got == 0;
-      break;
+    auto copy_path = drives_.HostPath(name);
+    if (copy_path && IsSameFile(*copy_path, source_info)) {
+        console_.NewLine();
+        return;
     }
-    if (!WriteAll(copy.Get(), buffer, static_cast<std::size_t>(got))) {
-      whole = false;
-      break;
+    Descriptor copy(copy_path ? open(copy_path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1);
+    if (!copy.Valid()) {
+        copy_ok_ = false;
+        console_.NewLine();
+        return;
     }
-  }
-  // The mode may not be settable (some file systems); the copy is still good.
-  fchmod(copy.Get(), InstalledMode(source_info.st_mode));
-  if (!copy.Close()) whole = false;
-  source.Close();
-  console_.NewLine();
-  if (!whole) {
-    // Only a whole copy may stand under the name: a program or data file
-    // cut short would fail later, far from the cause.
-    unlink(copy_path->c_str());
-    copy_ok_ = false;
-  }
+    bool whole = true;
+    char buffer[kCopyBufferSize];
+    for (;;) {
+        console_.Write(".");
+        ssize_t got = ReadBlock(source.Get(), buffer, sizeof buffer);
+        if (got <= 0) {
+            whole = got == 0;
+            break;
+        }
+        if (!WriteAll(copy.Get(), buffer, static_cast<std::size_t>(got))) {
+            whole = false;
+            break;
+        }
+    }
+    // The mode may not be settable (some file systems); the copy is still good.
+    fchmod(copy.Get(), InstalledMode(source_info.st_mode));
+    if (!copy.Close()) whole = false;
+    source.Close();
+    console_.NewLine();
+    if (!whole) {
+        // Only a whole copy may stand under the name: a program or data file
+        // cut short would fail later, far from the cause.
+        unlink(copy_path->c_str());
+        copy_ok_ = false;
+    }
 }
 
 void CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath, bool& GoOn) {
-  FileCopier copier(console, drives, SourcePath);
-  for (const char* name : kCopyList) copier.CopyOneFile(name);
-  if (!copier.CopyOk()) GoOn = false;
-  console.Clear();
+    FileCopier copier(console, drives, SourcePath);
+    for (const char* name : kCopyList) copier.CopyOneFile(name);
+    if (!copier.CopyOk()) GoOn = false;
+    console.Clear();
 }
 
 }  // namespace install

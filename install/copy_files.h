@@ -11,9 +11,9 @@ namespace install {
 // The file set of the distribution, in the order of copying. The names are
 // used exactly as written for the source file and for the copy.
 inline constexpr std::array<const char*, 17> kCopyList = {
-    "Zurerur.exe", "RhymTab.dat", "RhymFl.dat", "AlphaFl.dat", "AlphaTab.dat", "AlphaSec.dat",
-    "Help.dat",    "Vendor.doc",  "Rhyme.asp",  "File_id.diz", "Rhyme.bat",    "Warranty.txt",
-    "Register.txt", "Describe.txt", "Go.txt",   "ReadMe.txt",  "Go.bat"};
+    "Zurerur.exe",  "RhymTab.dat",  "RhymFl.dat", "AlphaFl.dat", "AlphaTab.dat", "AlphaSec.dat",
+    "Help.dat",     "Vendor.doc",   "Rhyme.asp",  "File_id.diz", "Rhyme.bat",    "Warranty.txt",
+    "Register.txt", "Describe.txt", "Go.txt",     "ReadMe.txt",  "Go.bat"};
 
 inline constexpr std::size_t kCopyBufferSize = 2048;
 
@@ -31,19 +31,19 @@ inline constexpr std::size_t kCopyBufferSize = 2048;
 // destination is the source directory) is left alone: it gets its progress
 // line and no dots.
 class FileCopier {
- public:
-  FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath);
+public:
+    FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath);
 
-  void CopyOneFile(const std::string& name);
-  bool CopyOk() const { return copy_ok_; }
-  int FileNumber() const { return file_number_; }
+    void CopyOneFile(const std::string& name);
+    bool CopyOk() const { return copy_ok_; }
+    int FileNumber() const { return file_number_; }
 
- private:
-  console::Console& console_;
-  const host::DosDrives& drives_;
-  std::string source_dir_;
-  bool copy_ok_ = true;
-  int file_number_ = 1;
+private:
+    console::Console& console_;
+    const host::DosDrives& drives_;
+    std::string source_dir_;
+    bool copy_ok_ = true;
+    int file_number_ = 1;
 };
 
 // Copies the whole list; clears GoOn when a file could not be copied, and

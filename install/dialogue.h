@@ -25,7 +25,7 @@ void AskDestination(console::Console& console, const std::string& default_dest, 
 void ConfirmPaths(console::Console& console, const std::string& default_source, const std::string& source,
                   const std::string& default_dest, const std::string& destination, bool& GoOn, bool& Confirmed);
 // Asks for source and destination until they are confirmed or Esc is pressed.
-void AskPaths(console::Console& console, const host::DosDrives& drives, std::string& SourcePath,
-              std::string& DestPath, bool& GoOn);
+void AskPaths(console::Console& console, const host::DosDrives& drives, std::string& SourcePath, std::string& DestPath,
+              bool& GoOn);
 
 }  // namespace install

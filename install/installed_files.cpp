@@ -10,33 +10,34 @@
 namespace install {
 
 mode_t InstalledMode(mode_t wanted) {
-  mode_t mask = umask(0);
-  umask(mask);
-  return (wanted & 0777 & ~mask) | S_IRUSR | S_IWUSR;
+    mode_t mask = umask(0);
+    umask(mask);
+    return (wanted & 0777 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t written = write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
+    while (size > 0) {
+        ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 bool ReplaceWithText(const std::string& path, std::string_view text, mode_t mode) {
-  std::size_t slash = path.rfind('/');
-  std::string temporary = slash == std::string::npos ? "." + path : path.substr(0, slash + 1) + "." + path.substr(slash + 1);
-  temporary += ".XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, text.data(), text.size()) && fchmod(fd, mode) == 0;
-  if (close(fd) != 0) ok = false;
-  if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
-  unlink(temporary.c_str());
-  return false;
+    std::size_t slash = path.rfind('/');
+    std::string temporary =
+        slash == std::string::npos ? "." + path : path.substr(0, slash + 1) + "." + path.substr(slash + 1);
+    temporary += ".XXXXXX";
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text.data(), text.size()) && fchmod(fd, mode) == 0;
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
 }
 
 }  // namespace install

@@ -5,44 +5,45 @@
 namespace install {
 
 std::string RhymeBatText(std::string_view DestPath) {
-  std::string text = "Echo Off\r\n";
-  text += DestPath;
-  text += "\\Zurerur ";
-  text += DestPath;
-  text += "\r\n";
-  return text;
+    std::string text = "Echo Off\r\n";
+    text += DestPath;
+    text += "\\Zurerur ";
+    text += DestPath;
+    text += "\r\n";
+    return text;
 }
 
 std::string ShellQuoted(std::string_view text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'')
-      quoted += "'\\''";
-    else
-      quoted += c;
-  }
-  quoted += "'";
-  return quoted;
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    quoted += "'";
+    return quoted;
 }
 
 std::string ShellLauncherText(std::string_view program, std::string_view data_dir) {
-  return "#!/bin/sh\n"
-         "# Starts Tavin Zurerur Dictionary with the rhyme data installed beside it.\n"
-         "exec " + ShellQuoted(program) + " " + ShellQuoted(data_dir) + "\n";
+    return "#!/bin/sh\n"
+           "# Starts Tavin Zurerur Dictionary with the rhyme data installed beside it.\n"
+           "exec " +
+           ShellQuoted(program) + " " + ShellQuoted(data_dir) + "\n";
 }
 
 void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
-  if (!DestPath.empty() && DestPath.back() == '\\') DestPath.pop_back();
-  auto batch = drives.HostPath("Rhyme.bat");
-  bool batch_written = batch && ReplaceWithText(*batch, RhymeBatText(DestPath), InstalledMode(0666));
+    if (!DestPath.empty() && DestPath.back() == '\\') DestPath.pop_back();
+    auto batch = drives.HostPath("Rhyme.bat");
+    bool batch_written = batch && ReplaceWithText(*batch, RhymeBatText(DestPath), InstalledMode(0666));
 
-  std::string here = drives.CurrentHostDirectory();
-  auto program = drives.HostPath("Zurerur.exe");
-  std::string script = here + (here.ends_with('/') ? "" : "/") + kShellLauncherName;
-  bool script_written =
-      !here.empty() && program && ReplaceWithText(script, ShellLauncherText(*program, here), InstalledMode(0777));
+    std::string here = drives.CurrentHostDirectory();
+    auto program = drives.HostPath("Zurerur.exe");
+    std::string script = here + (here.ends_with('/') ? "" : "/") + kShellLauncherName;
+    bool script_written =
+        !here.empty() && program && ReplaceWithText(script, ShellLauncherText(*program, here), InstalledMode(0777));
 
-  if (!batch_written || !script_written) GoOn = false;
+    if (!batch_written || !script_written) GoOn = false;
 }
 
 }  // namespace install

@@ -18,33 +18,33 @@
 namespace {
 
 std::string ProgramDirectory(const char* argv0) {
-  std::error_code error;
-  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) program = std::filesystem::weakly_canonical(argv0, error);
-  return error ? std::string() : program.parent_path().string();
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) program = std::filesystem::weakly_canonical(argv0, error);
+    return error ? std::string() : program.parent_path().string();
 }
 
 std::string HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  const passwd* user = getpwuid(getuid());
-  return user && user->pw_dir ? user->pw_dir : "";
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
 }
 
 }  // namespace
 
 int main(int, char** argv) {
-  std::setlocale(LC_CTYPE, "");
-  // The installation then ends "not completed" with the terminal given back
-  // when a copy meets the file-size limit, not in the middle of the copy.
-  host::TreatFileSizeLimitAsWriteError();
-  host::DosDrives drives = host::DosDrives::FromEnvironment(std::getenv, ProgramDirectory(argv[0]), HomeDirectory());
-  std::error_code error;
-  drives.StartIn(std::filesystem::current_path(error).string());
+    std::setlocale(LC_CTYPE, "");
+    // The installation then ends "not completed" with the terminal given back
+    // when a copy meets the file-size limit, not in the middle of the copy.
+    host::TreatFileSizeLimitAsWriteError();
+    host::DosDrives drives = host::DosDrives::FromEnvironment(std::getenv, ProgramDirectory(argv[0]), HomeDirectory());
+    std::error_code error;
+    drives.StartIn(std::filesystem::current_path(error).string());
 
-  console::TerminalConsole console;
-  if (!console.Active()) {
-    std::fputs("Install: standard input and output must be a terminal.\n", stderr);
-    return 1;
-  }
-  return install::RunInstaller(console, drives);
+    console::TerminalConsole console;
+    if (!console.Active()) {
+        std::fputs("Install: standard input and output must be a terminal.\n", stderr);
+        return 1;
+    }
+    return install::RunInstaller(console, drives);
 }

@@ -14,54 +14,54 @@ namespace {
 // level (merged into the fifth). Such entries are refused: the files would
 // land elsewhere than the user and the launcher line expect.
 bool IsPlainPath(std::string_view path, const std::u32string& typed) {
-  for (std::size_t i = 0; i < typed.size(); ++i)
-    if (typed[i] == U':' && i != 1) return false;
-  if (path.size() >= 3 && path[1] == ':' && path[2] != '\\') return false;
-  int backslashes = 0;
-  for (std::size_t i = 2; i < path.size(); ++i) {
-    auto c = static_cast<unsigned char>(path[i]);
-    if (c == '\\') {
-      if (++backslashes > 5 && i + 1 < path.size()) return false;
-    } else if (!IsLevelChar(c)) {
-      return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (typed[i] == U':' && i != 1) return false;
+    if (path.size() >= 3 && path[1] == ':' && path[2] != '\\') return false;
+    int backslashes = 0;
+    for (std::size_t i = 2; i < path.size(); ++i) {
+        auto c = static_cast<unsigned char>(path[i]);
+        if (c == '\\') {
+            if (++backslashes > 5 && i + 1 < path.size()) return false;
+        } else if (!IsLevelChar(c)) {
+            return false;
+        }
     }
-  }
-  return true;
+    return true;
 }
 
 void Complain(console::Console& console, const std::string& message) {
-  console.NewLine();
-  console.Write(message);
-  console.ReadLine();
+    console.NewLine();
+    console.Write(message);
+    console.ReadLine();
 }
 
 }  // namespace
 
 void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
-  std::u32string typed = console::DecodeUtf8(DestPath);
-  if (typed.size() < 3 || !IsPlainPath(DestPath, typed)) {
-    Complain(console, "  Error: bad path name entered.  Press Enter: ");
-    GoOn = false;
-    return;
-  }
-  if (typed.size() > 3 && DestPath.back() == '\\') DestPath.pop_back();
+    std::u32string typed = console::DecodeUtf8(DestPath);
+    if (typed.size() < 3 || !IsPlainPath(DestPath, typed)) {
+        Complain(console, "  Error: bad path name entered.  Press Enter: ");
+        GoOn = false;
+        return;
+    }
+    if (typed.size() > 3 && DestPath.back() == '\\') DestPath.pop_back();
 
-  std::string first;
-  console::AppendUtf8(first, typed[0]);
-  if (first.size() != 1 || !drives.ChangeDirectory(first + ":\\")) {
-    GoOn = false;
-    Complain(console, "  Error: " + first + " is a bad drive letter.  Press Enter: ");
-    return;
-  }
+    std::string first;
+    console::AppendUtf8(first, typed[0]);
+    if (first.size() != 1 || !drives.ChangeDirectory(first + ":\\")) {
+        GoOn = false;
+        Complain(console, "  Error: " + first + " is a bad drive letter.  Press Enter: ");
+        return;
+    }
 
-  Levels levels;
-  int count = SplitLevels(DestPath, levels);
-  for (int i = 0; i < count; ++i) {
-    const std::string& level = levels[static_cast<std::size_t>(i)];
-    if (level.empty()) continue;
-    drives.MakeDirectory(level);  // fails harmlessly when the directory exists
-    if (!drives.ChangeDirectory(level)) GoOn = false;
-  }
+    Levels levels;
+    int count = SplitLevels(DestPath, levels);
+    for (int i = 0; i < count; ++i) {
+        const std::string& level = levels[static_cast<std::size_t>(i)];
+        if (level.empty()) continue;
+        drives.MakeDirectory(level);  // fails harmlessly when the directory exists
+        if (!drives.ChangeDirectory(level)) GoOn = false;
+    }
 }
 
 }  // namespace install

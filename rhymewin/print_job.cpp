@@ -38,7 +38,8 @@ std::string PrinterLines(std::string_view content) {
     std::size_t pos = 0;
     while (pos < content.size()) {
         std::size_t end = pos;
-        while (end < content.size() && content[end] != '\r' && content[end] != '\n' && content[end] != kEndOfFile) ++end;
+        while (end < content.size() && content[end] != '\r' && content[end] != '\n' && content[end] != kEndOfFile)
+            ++end;
         const bool atEof = end < content.size() && content[end] == kEndOfFile;
         if (atEof && end == pos) break;
         const std::string_view line = content.substr(pos, end - pos);

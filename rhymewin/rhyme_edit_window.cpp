@@ -2,8 +2,8 @@
 
 namespace {
 
-std::unique_ptr<TFileEditor> MakeRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v,
-                                             TIndicator* indicator, const std::string& fileName) {
+std::unique_ptr<TFileEditor> MakeRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* indicator,
+                                             const std::string& fileName) {
     return std::make_unique<TRhymeEditor>(bounds, h, v, indicator, fileName);
 }
 

@@ -20,8 +20,7 @@ bool IsAltEnter(const KeyEventData& key) { return key.keyCode == kbEnter && (key
 
 }  // namespace
 
-TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind,
-                           const std::string& name)
+TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name)
     : TFileEditor(bounds, h, v, ind, name) {}
 
 void TRhymeEditor::handleEvent(TEvent& event) {

@@ -7,7 +7,7 @@ namespace {
 
 bool IsLetter(char32_t c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    if (c >= 0x00C0 && c <= 0x024F) return c != 0x00D7 && c != 0x00F7;  // Latin, less × and ÷
+    if (c >= 0x00C0 && c <= 0x024F) return c != 0x00D7 && c != 0x00F7;    // Latin, less × and ÷
     return (c >= 0x0370 && c <= 0x052F) || (c >= 0x1E00 && c <= 0x1FFF);  // Greek, Cyrillic, more Latin
 }
 

@@ -37,8 +37,8 @@ TInputLine* AddTextField(TDialog& dialog, int row, int right, const char* label,
 // The Save as question: the file dialog over the editor's file name.
 Command AskSaveAs(std::string& fileName) {
     FileNameRecord name(fileName);
-    const Command answer = RunDialog(
-        std::make_unique<TFileDialog>("*.Rhy", "Save file as", "~N~ame", fdOkButton, 101), &name);
+    const Command answer =
+        RunDialog(std::make_unique<TFileDialog>("*.Rhy", "Save file as", "~N~ame", fdOkButton, 101), &name);
     if (answer != cmCancel) fileName = name.str();
     return answer;
 }
@@ -73,8 +73,8 @@ std::unique_ptr<TDialog> MakeFindDialog() {
     auto dialog = std::make_unique<TDialog>(TRect(0, 0, 38, 12), "Find");
     dialog->options |= ofCentered;
     TInputLine* find = AddTextField(*dialog, 3, 32, "~T~ext to find", 15, 10);
-    dialog->insert(std::make_unique<TCheckBoxes>(
-        TRect(3, 5, 35, 7), std::vector<std::string>{"~C~ase sensitive", "~W~hole words only"}));
+    dialog->insert(std::make_unique<TCheckBoxes>(TRect(3, 5, 35, 7),
+                                                 std::vector<std::string>{"~C~ase sensitive", "~W~hole words only"}));
     dialog->insert(std::make_unique<TButton>(TRect(14, 9, 24, 11), "O~K~", cmOK, bfDefault));
     dialog->insert(std::make_unique<TButton>(TRect(26, 9, 36, 11), "Cancel", cmCancel, bfNormal));
     find->select();
@@ -99,31 +99,21 @@ Command EditorDialogHandler(int16_t dialog, void* info) {
     constexpr uint16_t kErrorBox = mfError | mfOKButton;
     constexpr uint16_t kQuestion = mfInformation | mfYesNoCancel;
     switch (dialog) {
-        case edOutOfMemory:
-            return MessageBox("Not enough memory for this operation.", kErrorBox);
+        case edOutOfMemory: return MessageBox("Not enough memory for this operation.", kErrorBox);
         case edReadError:
             return MessageBox(
-                WithName("Error reading file %s.  Run this program from the directory containing the rhyme files.", info),
+                WithName("Error reading file %s.  Run this program from the directory containing the rhyme files.",
+                         info),
                 kErrorBox);
-        case edWriteError:
-            return MessageBox(WithName("Error writing file %s.", info), kErrorBox);
-        case edCreateError:
-            return MessageBox(WithName("Error creating file %s.", info), kErrorBox);
-        case edSaveModify:
-            return MessageBox(WithName("%s has been modified. Save?", info), kQuestion);
-        case edSaveUntitled:
-            return MessageBox("Save untitled file?", kQuestion);
-        case edSaveAs:
-            return AskSaveAs(*static_cast<std::string*>(info));
-        case edFind:
-            return RunDialog(MakeFindDialog(), info);
-        case edSearchFailed:
-            return MessageBox("Search string not found.", kErrorBox);
-        case edReplace:
-            return RunDialog(MakeReplaceDialog(), info);
-        case edReplacePrompt:
-            return ReplacePrompt(info);
-        default:
-            return cmCancel;
+        case edWriteError: return MessageBox(WithName("Error writing file %s.", info), kErrorBox);
+        case edCreateError: return MessageBox(WithName("Error creating file %s.", info), kErrorBox);
+        case edSaveModify: return MessageBox(WithName("%s has been modified. Save?", info), kQuestion);
+        case edSaveUntitled: return MessageBox("Save untitled file?", kQuestion);
+        case edSaveAs: return AskSaveAs(*static_cast<std::string*>(info));
+        case edFind: return RunDialog(MakeFindDialog(), info);
+        case edSearchFailed: return MessageBox("Search string not found.", kErrorBox);
+        case edReplace: return RunDialog(MakeReplaceDialog(), info);
+        case edReplacePrompt: return ReplacePrompt(info);
+        default: return cmCancel;
     }
 }

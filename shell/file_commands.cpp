@@ -30,8 +30,7 @@ TRect ArrangeArea() {
 // dialog was cancelled.
 std::string ChooseFile(const char* title, uint16_t button, uint16_t history) {
     FileNameRecord name("*.Rhy");
-    const Command answer =
-        RunDialog(std::make_unique<TFileDialog>("*.Rhy", title, "~N~ame", button, history), &name);
+    const Command answer = RunDialog(std::make_unique<TFileDialog>("*.Rhy", title, "~N~ame", button, history), &name);
     return answer == cmCancel ? std::string() : name.str();
 }
 

@@ -14,7 +14,6 @@ void TRhymeApp::forcedEnd() {
             std::fprintf(stderr, "Zurerur: unsaved changes to %s could not be kept: %s\n", what.c_str(),
                          std::strerror(copy.error));
         else
-            std::fprintf(stderr, "Zurerur: unsaved changes to %s written to %s\n", what.c_str(),
-                         copy.written.c_str());
+            std::fprintf(stderr, "Zurerur: unsaved changes to %s written to %s\n", what.c_str(), copy.written.c_str());
     }
 }

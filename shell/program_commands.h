@@ -18,6 +18,6 @@ enum : Command {
     cmHelpFile = 123,
 
     cmRhymeWord = 201,
-    cmRhymeLookup = 202,  // a broadcast: the first editor that hears it runs the rhyme request
+    cmRhymeLookup = 202,        // a broadcast: the first editor that hears it runs the rhyme request
     cmRhymeWordAtCursor = 203,  // the rhyme request on the word at the cursor
 };

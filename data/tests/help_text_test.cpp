@@ -73,8 +73,7 @@ TEST(HelpText, TellsTheKeysAndTheReplaceAsTheProgramHasThem) {
         {"each time unless you switch that off", false},
         {"Type EXIT", false},
     };
-    for (const Statement& s : statements)
-        EXPECT_EQ(text.find(s.text) != std::string::npos, s.told) << s.text;
+    for (const Statement& s : statements) EXPECT_EQ(text.find(s.text) != std::string::npos, s.told) << s.text;
 }
 
 }  // namespace

@@ -139,8 +139,7 @@ private:
                 if (candidate == placed_.size() || placed_[candidate].code >= blockEnd ||
                     placed_[candidate].code - subStart + 1 > kMaxStart)
                     break;
-                SectionRecord& record =
-                    k == 1 ? layout_.sections[block] : layout_.subSections[4 * block + k - 2];
+                SectionRecord& record = k == 1 ? layout_.sections[block] : layout_.subSections[4 * block + k - 2];
                 record.key = items_[placed_[candidate].item].key;
                 record.start = static_cast<uint8_t>(placed_[candidate].code - subStart + 1);
                 ++candidate;
@@ -192,7 +191,8 @@ private:
                 ++f;
             }
             layout_.stream.PadTo(placement.code);
-            layout_.stream.Append(IndexEntryCodes(items_[placement.item].entry->word, items_[placement.item].entry->list));
+            layout_.stream.Append(
+                IndexEntryCodes(items_[placement.item].entry->word, items_[placement.item].entry->list));
         }
     }
 

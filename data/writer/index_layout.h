@@ -24,9 +24,9 @@ struct PlacedEntry {
 
 struct IndexLayout {
     IndexPlan plan;
-    std::vector<PlacedEntry> placed;  // in stream order
-    CodeStream stream;                // the entries and fillers, back to back
-    std::array<SectionRecord, rhymeformat::kSectionCount> sections;               // AlphaTab.dat
+    std::vector<PlacedEntry> placed;                                 // in stream order
+    CodeStream stream;                                               // the entries and fillers, back to back
+    std::array<SectionRecord, rhymeformat::kSectionCount> sections;  // AlphaTab.dat
     std::array<SectionRecord, rhymeformat::kSubSectionRecordCount> subSections;  // AlphaSec.dat
 };
 

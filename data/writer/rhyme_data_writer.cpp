@@ -52,8 +52,7 @@ bool CheckList(const RhymeList& list, std::size_t number, std::string& error) {
                 }
                 delivered += endingLength;
                 break;
-            case ListEntry::Kind::Word:
-                break;
+            case ListEntry::Kind::Word: break;
         }
         if (delivered == 0 || delivered > static_cast<std::size_t>(kMaxDeliveredWord)) {
             error = where + "\"" + entry.text + "\" would deliver " + std::to_string(delivered) +
@@ -111,7 +110,8 @@ bool BuildIndex(const RhymeData& data, DataFileImages& images, std::string& erro
         return false;
     }
     images.alphaTab.clear();
-    for (const SectionRecord& record : layout.sections) AppendBytes(images.alphaTab, EncodeSectionRec(record.key, record.start));
+    for (const SectionRecord& record : layout.sections)
+        AppendBytes(images.alphaTab, EncodeSectionRec(record.key, record.start));
     images.alphaSec.clear();
     for (const SectionRecord& record : layout.subSections)
         AppendBytes(images.alphaSec, EncodeSectionRec(record.key, record.start));

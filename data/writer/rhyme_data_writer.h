@@ -48,9 +48,9 @@ struct RejectedEntry {
 
 // How an index would be laid out in the 275 sections of AlphaFl.dat.
 struct IndexPlan {
-    bool fits = false;          // every entry placed, each one findable by the search
-    std::size_t codesUsed = 0;  // codes the entries and any alignment take, also past the capacity
-    std::size_t capacity = 0;   // codes the 275 sections hold
+    bool fits = false;              // every entry placed, each one findable by the search
+    std::size_t codesUsed = 0;      // codes the entries and any alignment take, also past the capacity
+    std::size_t capacity = 0;       // codes the 275 sections hold
     std::size_t entriesPlaced = 0;  // entries findable within the capacity
     // Entries refused: words a lookup cannot search for, repeated words, and
     // the part of a run of words sharing their first seven letters that is

@@ -64,7 +64,8 @@ const BenchData& Data() {
             std::string error;
             if (!rhymedata::WriteRhymeData(sample, d.generated, error)) std::fprintf(stderr, "%s\n", error.c_str());
             const std::size_t count = std::min(kWordCount, sample.index.size());
-            for (std::size_t i = 0; i < count; ++i) d.words.push_back(sample.index[i * sample.index.size() / count].word);
+            for (std::size_t i = 0; i < count; ++i)
+                d.words.push_back(sample.index[i * sample.index.size() / count].word);
         }
         if (const char* words = std::getenv("RHYME_BENCH_WORDS"); words && *words) {
             d.words.clear();
@@ -150,7 +151,8 @@ std::vector<FileUse> RecordFileUse() {
             const unsigned long listStart = engine.DataFileOpens();
             do engine.NextRhymeWord(delivered, status);
             while (status == kLookupOk && !delivered.empty());
-            for (unsigned long b = 0; b < engine.DataFileOpens() - listStart; ++b) use.reads.push_back({"RhymFl.dat", 512});
+            for (unsigned long b = 0; b < engine.DataFileOpens() - listStart; ++b)
+                use.reads.push_back({"RhymFl.dat", 512});
         }
         uses.push_back(std::move(use));
     }

@@ -116,7 +116,8 @@ rhymedata::RhymeData SpellData(Input& in) {
         const auto list = static_cast<uint16_t>(in.Byte() % lists);
         for (std::size_t m = 0; m < members; ++m) {
             std::string word = prefix;
-            for (std::size_t v = m * 40503u + 7, n = 0; n < 1 + m % 5; ++n, v /= 26) word += static_cast<char>('a' + v % 26);
+            for (std::size_t v = m * 40503u + 7, n = 0; n < 1 + m % 5; ++n, v /= 26)
+                word += static_cast<char>('a' + v % 26);
             if (seen.insert(word).second) data.index.push_back({word, list});
         }
     }
@@ -124,7 +125,8 @@ rhymedata::RhymeData SpellData(Input& in) {
     const std::size_t bulk = in.Byte() % 4 == 0 ? 16u * in.Byte() : 0;
     for (std::size_t i = 0; i < bulk; ++i) {
         std::string word;
-        for (std::size_t v = i * 2654435761u % 11881376u, n = 0; n < 5; ++n, v /= 26) word += static_cast<char>('a' + v % 26);
+        for (std::size_t v = i * 2654435761u % 11881376u, n = 0; n < 5; ++n, v /= 26)
+            word += static_cast<char>('a' + v % 26);
         if (word[0] == 'z' && word[1] > 'o') continue;
         if (seen.insert(word).second) data.index.push_back({word, static_cast<uint16_t>(i % lists)});
     }
@@ -202,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t mode = in.Byte();
     const bool written = (mode & 1) != 0;
     const bool lowerCaseNames = (mode & 2) != 0;
-    const std::size_t dropped = mode >> 2 & 7;        // 0 to 4: that file is left out
+    const std::size_t dropped = mode >> 2 & 7;         // 0 to 4: that file is left out
     const bool directoryInstead = (mode & 0x20) != 0;  // the dropped file is a directory
 
     rhymedata::DataFileImages images;

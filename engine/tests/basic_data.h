@@ -16,11 +16,19 @@ inline rhymedata::RhymeData BasicData() {
     using K = rhymedata::ListEntry::Kind;
     rhymedata::RhymeData data;
     data.lists = {
-        {{K::Ending, "ate"}, {K::WordWithEnding, "d"}, {K::WordWithEnding, "f"}, {K::WordWithEnding, "l"},
-         {K::WordWithEnding, "sequestr"}, {K::Word, "eight"}},
+        {{K::Ending, "ate"},
+         {K::WordWithEnding, "d"},
+         {K::WordWithEnding, "f"},
+         {K::WordWithEnding, "l"},
+         {K::WordWithEnding, "sequestr"},
+         {K::Word, "eight"}},
         {{K::Word, "bus"}, {K::Word, "fuss"}, {K::Word, "plus"}, {K::Word, "truss"}},
-        {{K::Ending, "ell"}, {K::WordWithEnding, "b"}, {K::WordWithEnding, ""}, {K::WordWithEnding, "D"},
-         {K::WordWithEnding, "w"}, {K::Word, "well-known"}},
+        {{K::Ending, "ell"},
+         {K::WordWithEnding, "b"},
+         {K::WordWithEnding, ""},
+         {K::WordWithEnding, "D"},
+         {K::WordWithEnding, "w"},
+         {K::Word, "well-known"}},
         {{K::Word, "o"}, {K::Word, "go"}, {K::Word, "O'Neill"}, {K::Word, "rock 'n' roll"}},
         {{K::Word, "zap"}, {K::Word, "zoo"}, {K::Word, "z"}},
         {{K::Word, "alphabet"}, {K::Word, "abecedary"}},

@@ -148,7 +148,7 @@ TEST(DataFailure, RecordsThatNameNoValidPositionFailTheLookup) {
         rhymedata::DataFileImages images = Images(BasicData());
         std::vector<uint8_t>& bytes = std::string(patch.file) == "AlphaTab.dat"   ? images.alphaTab
                                       : std::string(patch.file) == "AlphaSec.dat" ? images.alphaSec
-                                                                                   : images.rhymTab;
+                                                                                  : images.rhymTab;
         std::copy(patch.bytes.begin(), patch.bytes.end(), bytes.begin() + static_cast<long>(patch.offset));
         Write(images, dir);
         RhymeEngine engine;

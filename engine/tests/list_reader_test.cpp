@@ -103,17 +103,20 @@ TEST(ListReader, DecodesEntries) {
         {"a capital waits over a hyphen or an apostrophe",
          Cat({C({kCap, kHyphen}), L("a"), C({kEnd}), L("o"), C({kCap, kApostrophe}), L("neill"), C({kEnd})}),
          {"-A", "o'Neill"}},
-        {"code 3 after the first character is a space", Cat({L("rock"), C({kDefine}), L("n"), C({kEnd})}),
-         {"rock n"}},
+        {"code 3 after the first character is a space", Cat({L("rock"), C({kDefine}), L("n"), C({kEnd})}), {"rock n"}},
         {"a first code 1 or 2 is passed over", Cat({C({kEnd}), L("ok"), C({kEnd})}), {"ok"}},
         {"words of 20 characters are skipped, 19 are delivered",
-         Cat({L(twenty), C({kEnd}), L(twenty.substr(1)), C({kEnd})}), {twenty.substr(1)}},
+         Cat({L(twenty), C({kEnd}), L(twenty.substr(1)), C({kEnd})}),
+         {twenty.substr(1)}},
         {"an entry longer than 30 is cut there; its rest comes out next",
-         Cat({L(thirtyFive), C({kEnd}), L("z"), C({kEnd})}), {thirtyFive.substr(29), "z"}},
+         Cat({L(thirtyFive), C({kEnd}), L("z"), C({kEnd})}),
+         {thirtyFive.substr(29), "z"}},
         {"an ending keeps its first ten characters",
-         Cat({C({kDefine}), L("abcdefghijkl"), C({kEnd}), L("x"), C({kAppend})}), {"xabcdefghij"}},
+         Cat({C({kDefine}), L("abcdefghijkl"), C({kEnd}), L("x"), C({kAppend})}),
+         {"xabcdefghij"}},
         {"code 2 in a definition appends the previous ending",
-         Cat({C({kDefine}), L("ab"), C({kEnd, kDefine}), L("c"), C({kAppend}), L("x"), C({kAppend})}), {"xcab"}},
+         Cat({C({kDefine}), L("ab"), C({kEnd, kDefine}), L("c"), C({kAppend}), L("x"), C({kAppend})}),
+         {"xcab"}},
         {"an ending running past 30 positions is cut and the word skipped",
          Cat({C({kDefine}), L("abcdefghij"), C({kEnd}), L(twenty + "abcde"), C({kAppend}), L("ok"), C({kEnd})}),
          {"ok"}},
@@ -168,10 +171,10 @@ struct BlockLists {
     std::vector<std::string> list1 = FourLetterWords(163, 'b');
     std::vector<std::string> list2 = FourLetterWords(162, 'c');
     BlockLists() {
-        list0.push_back("abc");      // 163 * 5 + 4 = 819 codes
-        list1.push_back("across");   // 815 + 7: four codes in block 1, three in block 2
-        list1.push_back("ok");       // and three more
-        list2.push_back("cz");       // 6 + 162 * 5 + 3 = 819 codes
+        list0.push_back("abc");     // 163 * 5 + 4 = 819 codes
+        list1.push_back("across");  // 815 + 7: four codes in block 1, three in block 2
+        list1.push_back("ok");      // and three more
+        list2.push_back("cz");      // 6 + 162 * 5 + 3 = 819 codes
     }
     RawLists Raw() const { return RawLists{{Encode(list0), Encode(list1), Encode(list2)}}; }
 };
@@ -182,8 +185,8 @@ TEST(ListReader, FollowsTheStreamAcrossBlocks) {
     WriteRaw(lists.Raw(), dir);
     ASSERT_EQ(ReadFileBytes(dir / "RhymFl.dat").size(), 3u * 512);
     const auto rhymTab = ReadFileBytes(dir / "RhymTab.dat");
-    ASSERT_EQ(rhymTab[4] | rhymTab[5] << 8, 0);      // list 1 starts in block 0 ...
-    ASSERT_EQ(rhymTab[6] | rhymTab[7] << 8, 4096);  // ... after its last code
+    ASSERT_EQ(rhymTab[4] | rhymTab[5] << 8, 0);       // list 1 starts in block 0 ...
+    ASSERT_EQ(rhymTab[6] | rhymTab[7] << 8, 4096);    // ... after its last code
     ASSERT_EQ(rhymTab[14] | rhymTab[15] << 8, 4096);  // list 2 ends the last block
 
     RhymeEngine engine;

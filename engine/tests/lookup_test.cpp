@@ -45,13 +45,13 @@ TEST_F(LookupTest, TypedTextFindsTheListOfItsFirstWord) {
         {"z", kLookupOk, kZList},
         {"zap", kLookupOk, kZList},
         {"ZOO", kLookupOk, kZList},
-        {"zoos", kLookupOk, kZList},       // plural retry
-        {"dates", kLookupOk, kDateList},   // plural retry
-        {"os", kLookupOk, kOList},         // two letters: tried again as "o"
-        {"bus", kLookupOk, kBusList},      // found as typed, no retry
-        {"busses", kLookupNotFound, {}},   // only one "s" is taken off
+        {"zoos", kLookupOk, kZList},      // plural retry
+        {"dates", kLookupOk, kDateList},  // plural retry
+        {"os", kLookupOk, kOList},        // two letters: tried again as "o"
+        {"bus", kLookupOk, kBusList},     // found as typed, no retry
+        {"busses", kLookupNotFound, {}},  // only one "s" is taken off
         {"s", kLookupNotFound, {}},
-        {"dat", kLookupNotFound, {}},      // the beginning of "date" is not "date"
+        {"dat", kLookupNotFound, {}},  // the beginning of "date" is not "date"
         {"datex", kLookupNotFound, {}},
         {"we", kLookupNotFound, {}},
         {"zebra", kLookupNotFound, {}},
@@ -159,8 +159,8 @@ TEST(LookupScan, NeverGoesBackBeforeTheChosenSubSection) {
         if (placed.entry.word == "abandoning") abandoning = placed.code;
     ASSERT_GE(abandoning, 163u);
     ASSERT_LT(abandoning, 163u + 255u);
-    const auto record = rhymedata::EncodeSectionRec(rhymedata::KeyOf("abandoning"),
-                                                    static_cast<uint8_t>(abandoning - 163 + 1));
+    const auto record =
+        rhymedata::EncodeSectionRec(rhymedata::KeyOf("abandoning"), static_cast<uint8_t>(abandoning - 163 + 1));
     std::copy(record.begin(), record.end(), images.alphaSec.begin());
     Write(images, dir);
 

@@ -102,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!after.count(path)) check(path);
     if (GoOn) {
         const std::string here = drives.CurrentHostDirectory();
-        if (root.empty() || (here != root.string() && !Within(here, root)))
-            Fail("finished in " + here, typed);
+        if (root.empty() || (here != root.string() && !Within(here, root))) Fail("finished in " + here, typed);
     }
     return 0;
 }

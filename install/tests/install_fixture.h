@@ -17,73 +17,73 @@ namespace install {
 namespace fs = std::filesystem;
 
 inline std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 inline void WriteFileBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 inline mode_t ModeOf(const fs::path& path) {
-  struct stat info {};
-  stat(path.c_str(), &info);
-  return info.st_mode & 07777;
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 07777;
 }
 
 // Binary content of a given size, different for each name.
 inline std::string SampleBytes(const std::string& name, std::size_t size) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 31 + name.size() * 7 + name[0]) % 256);
-  return bytes;
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 31 + name.size() * 7 + name[0]) % 256);
+    return bytes;
 }
 
 // Drive A is a floppy holding the whole distribution, drive C an empty hard
 // disk; the installer starts at the root of A.
 class InstallFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "install_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    base_ = pattern;
-    floppy_ = base_ / "floppy";
-    home_ = base_ / "home";
-    fs::create_directories(floppy_);
-    fs::create_directories(home_);
-    std::size_t size = 5000;
-    for (const char* name : kCopyList) {
-      WriteFileBytes(floppy_ / name, SampleBytes(name, size));
-      size = size * 3 % 7001;
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "install_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        base_ = pattern;
+        floppy_ = base_ / "floppy";
+        home_ = base_ / "home";
+        fs::create_directories(floppy_);
+        fs::create_directories(home_);
+        std::size_t size = 5000;
+        for (const char* name : kCopyList) {
+            WriteFileBytes(floppy_ / name, SampleBytes(name, size));
+            size = size * 3 % 7001;
+        }
+        fs::permissions(floppy_ / "Zurerur.exe", fs::perms(0755));
+        drives_.Assign('A', floppy_.string());
+        drives_.Assign('C', home_.string());
+        drives_.StartIn(floppy_.string());
     }
-    fs::permissions(floppy_ / "Zurerur.exe", fs::perms(0755));
-    drives_.Assign('A', floppy_.string());
-    drives_.Assign('C', home_.string());
-    drives_.StartIn(floppy_.string());
-  }
 
-  void TearDown() override {
-    for (const auto& entry : fs::recursive_directory_iterator(base_, fs::directory_options::skip_permission_denied))
-      if (entry.is_directory() && !entry.is_symlink()) fs::permissions(entry.path(), fs::perms(0755));
-    fs::permissions(base_, fs::perms(0755));
-    fs::remove_all(base_);
-  }
-
-  // Every file of the list in `dir` is the same as on the floppy.
-  void ExpectInstalledIn(const fs::path& dir, std::size_t count = kCopyList.size()) const {
-    for (std::size_t i = 0; i < kCopyList.size(); ++i) {
-      fs::path copy = dir / kCopyList[i];
-      if (i >= count) {
-        EXPECT_FALSE(fs::exists(copy)) << kCopyList[i];
-      } else if (std::string(kCopyList[i]) != "Rhyme.bat") {
-        EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(floppy_ / kCopyList[i])) << kCopyList[i];
-      }
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(base_, fs::directory_options::skip_permission_denied))
+            if (entry.is_directory() && !entry.is_symlink()) fs::permissions(entry.path(), fs::perms(0755));
+        fs::permissions(base_, fs::perms(0755));
+        fs::remove_all(base_);
     }
-  }
 
-  fs::path base_, floppy_, home_;
-  host::DosDrives drives_;
+    // Every file of the list in `dir` is the same as on the floppy.
+    void ExpectInstalledIn(const fs::path& dir, std::size_t count = kCopyList.size()) const {
+        for (std::size_t i = 0; i < kCopyList.size(); ++i) {
+            fs::path copy = dir / kCopyList[i];
+            if (i >= count) {
+                EXPECT_FALSE(fs::exists(copy)) << kCopyList[i];
+            } else if (std::string(kCopyList[i]) != "Rhyme.bat") {
+                EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(floppy_ / kCopyList[i])) << kCopyList[i];
+            }
+        }
+    }
+
+    fs::path base_, floppy_, home_;
+    host::DosDrives drives_;
 };
 
 }  // namespace install

@@ -13,136 +13,138 @@ namespace install {
 namespace {
 
 class LauncherTest : public InstallFixture {
- protected:
-  // Prepares `dest` and writes the launchers there; GoOn afterwards.
-  bool Install(std::string dest) {
-    console::MemoryConsole console(U"");
-    bool GoOn = true;
-    PrepareDestination(console, drives_, dest, GoOn);
-    EXPECT_TRUE(GoOn) << dest;
-    auto program = drives_.HostPath("Zurerur.exe");
-    if (!fs::exists(*program)) WriteFileBytes(*program, "#!/bin/sh\n");
-    WriteLauncher(drives_, dest, GoOn);
-    return GoOn;
-  }
+protected:
+    // Prepares `dest` and writes the launchers there; GoOn afterwards.
+    bool Install(std::string dest) {
+        console::MemoryConsole console(U"");
+        bool GoOn = true;
+        PrepareDestination(console, drives_, dest, GoOn);
+        EXPECT_TRUE(GoOn) << dest;
+        auto program = drives_.HostPath("Zurerur.exe");
+        if (!fs::exists(*program)) WriteFileBytes(*program, "#!/bin/sh\n");
+        WriteLauncher(drives_, dest, GoOn);
+        return GoOn;
+    }
 };
 
 TEST_F(LauncherTest, RhymeBatByteForByte) {
-  fs::create_directories(base_ / "d");
-  drives_.Assign('D', (base_ / "d").string());
-  struct Case {
-    const char* dest;
-    fs::path dir;
-    const char* bytes;
-  };
-  const Case cases[] = {
-      {"C:\\Rhyme", home_ / "Rhyme", "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n"},
-      {"C:\\Rhyme\\", home_ / "Rhyme", "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n"},
-      {"C:\\", home_, "Echo Off\r\nC:\\Zurerur C:\r\n"},
-      {"D:\\", base_ / "d", "Echo Off\r\nD:\\Zurerur D:\r\n"},
-      {"c:\\RHYME", home_ / "Rhyme", "Echo Off\r\nc:\\RHYME\\Zurerur c:\\RHYME\r\n"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(Install(c.dest)) << c.dest;
-    EXPECT_EQ(ReadFileBytes(c.dir / "Rhyme.bat"), c.bytes) << c.dest;
-  }
+    fs::create_directories(base_ / "d");
+    drives_.Assign('D', (base_ / "d").string());
+    struct Case {
+        const char* dest;
+        fs::path dir;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"C:\\Rhyme", home_ / "Rhyme", "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n"},
+        {"C:\\Rhyme\\", home_ / "Rhyme", "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n"},
+        {"C:\\", home_, "Echo Off\r\nC:\\Zurerur C:\r\n"},
+        {"D:\\", base_ / "d", "Echo Off\r\nD:\\Zurerur D:\r\n"},
+        {"c:\\RHYME", home_ / "Rhyme", "Echo Off\r\nc:\\RHYME\\Zurerur c:\\RHYME\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Install(c.dest)) << c.dest;
+        EXPECT_EQ(ReadFileBytes(c.dir / "Rhyme.bat"), c.bytes) << c.dest;
+    }
 }
 
 TEST_F(LauncherTest, ReplacesTheShippedRhymeBat) {
-  fs::create_directories(home_ / "Rhyme");
-  WriteFileBytes(home_ / "Rhyme" / "Rhyme.bat", "shipped content that is longer than the launcher itself ...........");
-  EXPECT_TRUE(Install("C:\\Rhyme"));
-  EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n");
+    fs::create_directories(home_ / "Rhyme");
+    WriteFileBytes(home_ / "Rhyme" / "Rhyme.bat",
+                   "shipped content that is longer than the launcher itself ...........");
+    EXPECT_TRUE(Install("C:\\Rhyme"));
+    EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n");
 }
 
 TEST_F(LauncherTest, ShellQuoting) {
-  EXPECT_EQ(ShellQuoted("/home/a b"), "'/home/a b'");
-  EXPECT_EQ(ShellQuoted("it's"), "'it'\\''s'");
-  EXPECT_EQ(ShellQuoted("$(x) `y` \"z\" \\"), "'$(x) `y` \"z\" \\'");
-  EXPECT_EQ(ShellLauncherText("/r/Zurerur.exe", "/r"),
-            "#!/bin/sh\n# Starts Tavin Zurerur Dictionary with the rhyme data installed beside it.\n"
-            "exec '/r/Zurerur.exe' '/r'\n");
+    EXPECT_EQ(ShellQuoted("/home/a b"), "'/home/a b'");
+    EXPECT_EQ(ShellQuoted("it's"), "'it'\\''s'");
+    EXPECT_EQ(ShellQuoted("$(x) `y` \"z\" \\"), "'$(x) `y` \"z\" \\'");
+    EXPECT_EQ(ShellLauncherText("/r/Zurerur.exe", "/r"),
+              "#!/bin/sh\n# Starts Tavin Zurerur Dictionary with the rhyme data installed beside it.\n"
+              "exec '/r/Zurerur.exe' '/r'\n");
 }
 
 TEST_F(LauncherTest, ShellLauncherStartsTheProgramWithItsDirectoryWhateverThePathHolds) {
-  const std::string nasty = "it's $(touch pwned) `touch pwned` \"q\" ; * \\ \nnew line";
-  fs::create_directories(base_ / nasty);
-  drives_.Assign('E', (base_ / nasty).string());
-  EXPECT_TRUE(Install("E:\\Rhyme"));
-  fs::path dir = base_ / nasty / "Rhyme";
-  WriteFileBytes(dir / "Zurerur.exe", "#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > \"$1/../args\"\n");
-  fs::permissions(dir / "Zurerur.exe", fs::perms(0755));
-  EXPECT_NE(ModeOf(dir / "rhyme") & S_IXUSR, 0u);
+    const std::string nasty = "it's $(touch pwned) `touch pwned` \"q\" ; * \\ \nnew line";
+    fs::create_directories(base_ / nasty);
+    drives_.Assign('E', (base_ / nasty).string());
+    EXPECT_TRUE(Install("E:\\Rhyme"));
+    fs::path dir = base_ / nasty / "Rhyme";
+    WriteFileBytes(dir / "Zurerur.exe", "#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > \"$1/../args\"\n");
+    fs::permissions(dir / "Zurerur.exe", fs::perms(0755));
+    EXPECT_NE(ModeOf(dir / "rhyme") & S_IXUSR, 0u);
 
-  std::string command = "cd " + ShellQuoted(base_.string()) + " && " + ShellQuoted((dir / "rhyme").string());
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadFileBytes(base_ / nasty / "args"), (dir / "Zurerur.exe").string() + "|" + dir.string() + "|");
-  EXPECT_FALSE(fs::exists(base_ / "pwned"));
+    std::string command = "cd " + ShellQuoted(base_.string()) + " && " + ShellQuoted((dir / "rhyme").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(base_ / nasty / "args"), (dir / "Zurerur.exe").string() + "|" + dir.string() + "|");
+    EXPECT_FALSE(fs::exists(base_ / "pwned"));
 }
 
 TEST_F(LauncherTest, ShellLauncherUsesTheInstalledProgramsSpelling) {
-  fs::create_directories(home_ / "Rhyme");
-  WriteFileBytes(home_ / "Rhyme" / "ZURERUR.EXE", "");
-  EXPECT_TRUE(Install("C:\\Rhyme"));
-  std::string script = ReadFileBytes(home_ / "Rhyme" / "rhyme");
-  EXPECT_NE(script.find(ShellQuoted((home_ / "Rhyme" / "ZURERUR.EXE").string())), std::string::npos) << script;
+    fs::create_directories(home_ / "Rhyme");
+    WriteFileBytes(home_ / "Rhyme" / "ZURERUR.EXE", "");
+    EXPECT_TRUE(Install("C:\\Rhyme"));
+    std::string script = ReadFileBytes(home_ / "Rhyme" / "rhyme");
+    EXPECT_NE(script.find(ShellQuoted((home_ / "Rhyme" / "ZURERUR.EXE").string())), std::string::npos) << script;
 }
 
 TEST_F(LauncherTest, LauncherModesFollowTheUmask) {
-  const mode_t saved = umask(0);
-  for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
-    umask(mask);
-    fs::remove_all(home_ / "Rhyme");
-    EXPECT_TRUE(Install("C:\\Rhyme"));
-    EXPECT_EQ(ModeOf(home_ / "Rhyme" / "Rhyme.bat"), 0666 & ~mask) << std::oct << mask;
-    EXPECT_EQ(ModeOf(home_ / "Rhyme" / "rhyme"), 0777 & ~mask) << std::oct << mask;
-  }
-  umask(saved);
+    const mode_t saved = umask(0);
+    for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+        umask(mask);
+        fs::remove_all(home_ / "Rhyme");
+        EXPECT_TRUE(Install("C:\\Rhyme"));
+        EXPECT_EQ(ModeOf(home_ / "Rhyme" / "Rhyme.bat"), 0666 & ~mask) << std::oct << mask;
+        EXPECT_EQ(ModeOf(home_ / "Rhyme" / "rhyme"), 0777 & ~mask) << std::oct << mask;
+    }
+    umask(saved);
 }
 
 // A full disk (here the file-size limit) leaves no launcher cut short: the
 // one there before stays, and no temporary file is left beside it.
 TEST_F(LauncherTest, ALauncherThatCannotBeWrittenWholeLeavesTheFormerOne) {
-  for (rlim_t limit : {rlim_t{0}, rlim_t{20}}) {
-    fs::remove_all(home_ / "Rhyme");
-    fs::create_directories(home_ / "Rhyme");
-    WriteFileBytes(home_ / "Rhyme" / "Zurerur.exe", "#!/bin/sh\n");
-    for (bool before : {false, true}) {
-      if (before) {
-        WriteFileBytes(home_ / "Rhyme" / "Rhyme.bat", "former batch");
-        WriteFileBytes(home_ / "Rhyme" / "rhyme", "former launcher");
-      }
-      rlimit saved{};
-      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-      auto previous = signal(SIGXFSZ, SIG_IGN);
-      rlimit small = saved;
-      small.rlim_cur = limit;
-      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-      bool written = Install("C:\\Rhyme");
-      setrlimit(RLIMIT_FSIZE, &saved);
-      signal(SIGXFSZ, previous);
+    for (rlim_t limit : {rlim_t{0}, rlim_t{20}}) {
+        fs::remove_all(home_ / "Rhyme");
+        fs::create_directories(home_ / "Rhyme");
+        WriteFileBytes(home_ / "Rhyme" / "Zurerur.exe", "#!/bin/sh\n");
+        for (bool before : {false, true}) {
+            if (before) {
+                WriteFileBytes(home_ / "Rhyme" / "Rhyme.bat", "former batch");
+                WriteFileBytes(home_ / "Rhyme" / "rhyme", "former launcher");
+            }
+            rlimit saved{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            auto previous = signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = limit;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            bool written = Install("C:\\Rhyme");
+            setrlimit(RLIMIT_FSIZE, &saved);
+            signal(SIGXFSZ, previous);
 
-      EXPECT_FALSE(written) << limit;
-      std::vector<std::string> names;
-      for (const auto& entry : fs::directory_iterator(home_ / "Rhyme")) names.push_back(entry.path().filename());
-      std::sort(names.begin(), names.end());
-      const std::vector<std::string> expected =
-          before ? std::vector<std::string>{"Rhyme.bat", "Zurerur.exe", "rhyme"} : std::vector<std::string>{"Zurerur.exe"};
-      EXPECT_EQ(names, expected) << limit;
-      if (before) {
-        EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "former batch");
-        EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "rhyme"), "former launcher");
-      }
+            EXPECT_FALSE(written) << limit;
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(home_ / "Rhyme")) names.push_back(entry.path().filename());
+            std::sort(names.begin(), names.end());
+            const std::vector<std::string> expected =
+                before ? std::vector<std::string>{"Rhyme.bat", "Zurerur.exe", "rhyme"}
+                       : std::vector<std::string>{"Zurerur.exe"};
+            EXPECT_EQ(names, expected) << limit;
+            if (before) {
+                EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "former batch");
+                EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "rhyme"), "former launcher");
+            }
+        }
     }
-  }
 }
 
 TEST_F(LauncherTest, ALauncherThatCannotBeWrittenFailsTheInstallation) {
-  for (const char* blocker : {"Rhyme.bat", "rhyme"}) {
-    fs::remove_all(home_ / "Rhyme");
-    fs::create_directories(home_ / "Rhyme" / blocker);
-    EXPECT_FALSE(Install("C:\\Rhyme")) << blocker;
-  }
+    for (const char* blocker : {"Rhyme.bat", "rhyme"}) {
+        fs::remove_all(home_ / "Rhyme");
+        fs::create_directories(home_ / "Rhyme" / blocker);
+        EXPECT_FALSE(Install("C:\\Rhyme")) << blocker;
+    }
 }
 
 }  // namespace

@@ -28,9 +28,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(package())) << package(); }
 
     static std::string package() { return PACKAGE_DIR "/zurerur_" PACKAGE_VERSION "_" + architecture_ + ".deb"; }
-    static std::string field(const std::string& name) {
-        return OutputLine({"dpkg-deb", "-f", package(), name});
-    }
+    static std::string field(const std::string& name) { return OutputLine({"dpkg-deb", "-f", package(), name}); }
 
     static std::string architecture_;
 };
@@ -97,7 +95,8 @@ TEST_F(DebianPackage, InstallsWithItsCommandsWorkingAndRemovesWithoutATrace) {
 
     run = withDpkg({"--remove", "zurerur"});
     ASSERT_EQ(run.status, 0) << run.text;
-    EXPECT_FALSE(fs::exists(root.path() / "usr")) << "left behind: " << testing::PrintToString(FilesUnder(root.path() / "usr"));
+    EXPECT_FALSE(fs::exists(root.path() / "usr"))
+        << "left behind: " << testing::PrintToString(FilesUnder(root.path() / "usr"));
 }
 
 }  // namespace

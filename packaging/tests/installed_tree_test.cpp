@@ -18,8 +18,8 @@ class InstalledTree : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         destDir_ = std::make_unique<ScratchDir>();
-        install_ = RunCommand({"env", "DESTDIR=" + destDir_->str(), CMAKE_COMMAND, "--install", BUILD_DIR,
-                               "--prefix", "/opt/zurerur-test"});
+        install_ = RunCommand({"env", "DESTDIR=" + destDir_->str(), CMAKE_COMMAND, "--install", BUILD_DIR, "--prefix",
+                               "/opt/zurerur-test"});
     }
     static void TearDownTestSuite() { destDir_.reset(); }
     void SetUp() override { ASSERT_EQ(install_.status, 0) << install_.text; }
@@ -49,14 +49,16 @@ TEST_F(InstalledTree, PutsEveryFileUnderThePrefixInItsFolder) {
 }
 
 TEST_F(InstalledTree, RhymeFindsTheInstalledDataWithoutBeingTold) {
-    const CommandOutput run = RunCommand({"env", "-u", "RHYME_DATA", "-C", elsewhere_.str(), installed("bin/rhyme"), "date"});
+    const CommandOutput run =
+        RunCommand({"env", "-u", "RHYME_DATA", "-C", elsewhere_.str(), installed("bin/rhyme"), "date"});
     EXPECT_EQ(run.status, 0) << run.text;
     EXPECT_NE(run.text.find("\nfate\n"), std::string::npos) << run.text;
 
     // RHYME_DATA still decides, and -d over it.
     const std::string elsewhereData = "RHYME_DATA=" + elsewhere_.str();
     EXPECT_EQ(RunCommand({"env", elsewhereData, installed("bin/rhyme"), "date"}).status, 3);
-    EXPECT_EQ(RunCommand({"env", elsewhereData, installed("bin/rhyme"), "-d", installed("share/zurerur"), "date"}).status, 0);
+    EXPECT_EQ(
+        RunCommand({"env", elsewhereData, installed("bin/rhyme"), "-d", installed("share/zurerur"), "date"}).status, 0);
 }
 
 TEST_F(InstalledTree, ZurerurStartsOnTheInstalledDataFromAnyFolder) {
@@ -80,7 +82,9 @@ TEST_F(InstalledTree, ZurerurStartsOnTheInstalledDataFromAnyFolder) {
     ASSERT_TRUE(tmux.waitFor([&] {
         const std::string screen = tmux.text();
         return screen.find(secondWord) != std::string::npos && screen.find(thirdWord) != std::string::npos;
-    })) << secondWord << ", " << thirdWord << " in\n" << tmux.text();
+    })) << secondWord
+        << ", " << thirdWord << " in\n"
+        << tmux.text();
 
     tmux.sendKeys({"F1"});
     ASSERT_TRUE(tmux.waitForText("TAVIN ZURERUR DICTIONARY  --  HELP")) << tmux.text();
@@ -88,14 +92,15 @@ TEST_F(InstalledTree, ZurerurStartsOnTheInstalledDataFromAnyFolder) {
 }
 
 TEST_F(InstalledTree, ManualPagesReadWithoutWarningsAndTellWhatTheyShould) {
-    const std::vector<std::string> sections = {"NAME", "SYNOPSIS", "DESCRIPTION", "ENVIRONMENT",
+    const std::vector<std::string> sections = {"NAME",  "SYNOPSIS",    "DESCRIPTION", "ENVIRONMENT",
                                                "FILES", "EXIT STATUS", "EXAMPLES"};
     struct Page {
         std::string file, name;
         std::vector<std::string> tells;
     };
     const std::vector<Page> pages = {
-        {"share/man/man1/zurerur.1", "zurerur - rhyming dictionary",
+        {"share/man/man1/zurerur.1",
+         "zurerur - rhyming dictionary",
          {"KEYS", "MOUSE", "F1", "F4", "F6", "F7", "F10", "Ctrl-F5", "Alt-X", "Alt-F2", "Shift-Del", "F9",
           "RHYME_PRINTER", "COMSPEC", "SHELL", "ZURERUR_ESC_DELAY", "ZURERUR_FREE_PARAGRAPHS", "wheel"}},
         {"share/man/man1/rhyme.1", "rhyme - look words up", {"OPTIONS", "--data", "RHYME_DATA", "--help"}},
@@ -105,8 +110,10 @@ TEST_F(InstalledTree, ManualPagesReadWithoutWarningsAndTellWhatTheyShould) {
         EXPECT_EQ(ErrorsOf({"env", "MANWIDTH=80", "man", "--warnings=w", "-l", file}), "") << page.file;
         const CommandOutput shown = RunCommand({"env", "MANWIDTH=80", "man", "-l", file});
         EXPECT_EQ(shown.status, 0) << shown.text;
-        for (const std::string& part : sections) EXPECT_NE(shown.text.find("\n" + part + "\n"), std::string::npos) << page.file << ": " << part;
-        for (const std::string& part : page.tells) EXPECT_NE(shown.text.find(part), std::string::npos) << page.file << ": " << part;
+        for (const std::string& part : sections)
+            EXPECT_NE(shown.text.find("\n" + part + "\n"), std::string::npos) << page.file << ": " << part;
+        for (const std::string& part : page.tells)
+            EXPECT_NE(shown.text.find(part), std::string::npos) << page.file << ": " << part;
         // apropos and whatis find the page by its NAME line.
         EXPECT_NE(RunCommand({"lexgrog", file}).text.find(page.name), std::string::npos) << page.file;
     }

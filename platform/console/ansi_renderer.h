@@ -8,9 +8,9 @@
 namespace console {
 
 struct TerminalSize {
-  int columns;
-  int rows;
-  friend bool operator==(TerminalSize, TerminalSize) = default;
+    int columns;
+    int rows;
+    friend bool operator==(TerminalSize, TerminalSize) = default;
 };
 
 // The escape sequence that gives an attribute's colours: the PC colours map to
@@ -29,20 +29,20 @@ int ViewOffset(int extent, int total, int window_first, int window_last, int cur
 // around the cursor: as near the top as the cursor and the output window
 // allow, and from the left edge as far as the cursor allows.
 class AnsiRenderer {
- public:
-  std::string Render(const TextScreen& screen, TerminalSize size);
-  // The next frame redraws the whole terminal (after a resize or a stop).
-  void Invalidate() { full_redraw_ = true; }
+public:
+    std::string Render(const TextScreen& screen, TerminalSize size);
+    // The next frame redraws the whole terminal (after a resize or a stop).
+    void Invalidate() { full_redraw_ = true; }
 
-  int ViewColumn() const { return view_col_; }
-  int ViewRow() const { return view_row_; }
+    int ViewColumn() const { return view_col_; }
+    int ViewRow() const { return view_row_; }
 
- private:
-  std::vector<Cell> shown_;
-  TerminalSize size_{0, 0};
-  bool full_redraw_ = true;
-  int view_col_ = 0;
-  int view_row_ = 0;
+private:
+    std::vector<Cell> shown_;
+    TerminalSize size_{0, 0};
+    bool full_redraw_ = true;
+    int view_col_ = 0;
+    int view_row_ = 0;
 };
 
 }  // namespace console

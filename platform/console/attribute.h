@@ -6,8 +6,22 @@ namespace console {
 
 // The 16 colours of a PC colour text screen, in their hardware order.
 enum PcColour : std::uint8_t {
-  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
-  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
+    kBlack,
+    kBlue,
+    kGreen,
+    kCyan,
+    kRed,
+    kMagenta,
+    kBrown,
+    kLightGrey,
+    kDarkGrey,
+    kLightBlue,
+    kLightGreen,
+    kLightCyan,
+    kLightRed,
+    kLightMagenta,
+    kYellow,
+    kWhite,
 };
 
 // The colours of one character cell. A PC attribute byte is
@@ -16,24 +30,26 @@ enum PcColour : std::uint8_t {
 // terminal's own default colours, which is what a console that starts on a
 // terminal finds "at the cursor": they have no PC number.
 class Attribute {
- public:
-  static constexpr Attribute Pc(std::uint8_t byte) { return Attribute(static_cast<std::uint8_t>(byte & 0x7F), false); }
-  static constexpr Attribute Colours(int background, int foreground) {
-    return Pc(static_cast<std::uint8_t>((background & 0x07) * 16 + (foreground & 0x0F)));
-  }
-  static constexpr Attribute TerminalDefault() { return Attribute(0, true); }
+public:
+    static constexpr Attribute Pc(std::uint8_t byte) {
+        return Attribute(static_cast<std::uint8_t>(byte & 0x7F), false);
+    }
+    static constexpr Attribute Colours(int background, int foreground) {
+        return Pc(static_cast<std::uint8_t>((background & 0x07) * 16 + (foreground & 0x0F)));
+    }
+    static constexpr Attribute TerminalDefault() { return Attribute(0, true); }
 
-  constexpr bool IsTerminalDefault() const { return terminal_default_; }
-  constexpr std::uint8_t Byte() const { return byte_; }
-  constexpr int Background() const { return byte_ >> 4; }
-  constexpr int Foreground() const { return byte_ & 0x0F; }
+    constexpr bool IsTerminalDefault() const { return terminal_default_; }
+    constexpr std::uint8_t Byte() const { return byte_; }
+    constexpr int Background() const { return byte_ >> 4; }
+    constexpr int Foreground() const { return byte_ & 0x0F; }
 
-  friend constexpr bool operator==(Attribute, Attribute) = default;
+    friend constexpr bool operator==(Attribute, Attribute) = default;
 
- private:
-  constexpr Attribute(std::uint8_t byte, bool terminal_default) : byte_(byte), terminal_default_(terminal_default) {}
-  std::uint8_t byte_;
-  bool terminal_default_;
+private:
+    constexpr Attribute(std::uint8_t byte, bool terminal_default) : byte_(byte), terminal_default_(terminal_default) {}
+    std::uint8_t byte_;
+    bool terminal_default_;
 };
 
 }  // namespace console

@@ -30,54 +30,54 @@ inline constexpr char32_t kEscape = 27;
 // Back ends supply the display, the keys and the way the program ends; see
 // TerminalConsole for the real terminal and MemoryConsole for scripted tests.
 class Console {
- public:
-  static constexpr std::size_t kMaxLineLength = 126;
-  static constexpr int kBreakStatus = 255;
+public:
+    static constexpr std::size_t kMaxLineLength = 126;
+    static constexpr int kBreakStatus = 255;
 
-  virtual ~Console() = default;
-  Console(const Console&) = delete;
-  Console& operator=(const Console&) = delete;
+    virtual ~Console() = default;
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
-  void SetWindow(int left, int top, int right, int bottom);
-  void SetColours(int background, int foreground) { SetAttribute(Attribute::Colours(background, foreground)); }
-  void SetAttribute(Attribute attr);
-  void Clear();
-  void Write(std::string_view utf8);
-  void NewLine();
+    void SetWindow(int left, int top, int right, int bottom);
+    void SetColours(int background, int foreground) { SetAttribute(Attribute::Colours(background, foreground)); }
+    void SetAttribute(Attribute attr);
+    void Clear();
+    void Write(std::string_view utf8);
+    void NewLine();
 
-  // One key press, without echo.
-  char32_t ReadKey();
-  // One line, echoed at the cursor, with the editing keys of the DOS console:
-  // printable characters (at most kMaxLineLength are collected), Backspace or
-  // Ctrl-S removes the last one, Esc or Ctrl-A all of them, Ctrl-D brings back
-  // the next character of the previously entered line and Ctrl-F all the rest
-  // of it; Enter ends the line and moves to the start of the next row. Every
-  // other key is ignored.
-  std::string ReadLine();
+    // One key press, without echo.
+    char32_t ReadKey();
+    // One line, echoed at the cursor, with the editing keys of the DOS console:
+    // printable characters (at most kMaxLineLength are collected), Backspace or
+    // Ctrl-S removes the last one, Esc or Ctrl-A all of them, Ctrl-D brings back
+    // the next character of the previously entered line and Ctrl-F all the rest
+    // of it; Enter ends the line and moves to the start of the next row. Every
+    // other key is ignored.
+    std::string ReadLine();
 
-  // The colours that stood at the cursor when the console started.
-  Attribute StartAttribute() const { return start_; }
-  const TextScreen& Screen() const { return screen_; }
+    // The colours that stood at the cursor when the console started.
+    Attribute StartAttribute() const { return start_; }
+    const TextScreen& Screen() const { return screen_; }
 
- protected:
-  explicit Console(Attribute start) : screen_(start), start_(start) {}
+protected:
+    explicit Console(Attribute start) : screen_(start), start_(start) {}
 
-  virtual void Present(const TextScreen& screen) = 0;
-  virtual char32_t NextKey() = 0;
-  // True when Ctrl-Break was pressed while the program was not reading keys.
-  virtual bool BreakPending() = 0;
-  [[noreturn]] virtual void Exit(int status) = 0;
+    virtual void Present(const TextScreen& screen) = 0;
+    virtual char32_t NextKey() = 0;
+    // True when Ctrl-Break was pressed while the program was not reading keys.
+    virtual bool BreakPending() = 0;
+    [[noreturn]] virtual void Exit(int status) = 0;
 
- private:
-  void CheckBreak();
-  [[noreturn]] void TakeBreak();
-  void EchoLineCharacter(std::u32string& line, char32_t ch);
-  void EraseLineCharacter(std::u32string& line);
+private:
+    void CheckBreak();
+    [[noreturn]] void TakeBreak();
+    void EchoLineCharacter(std::u32string& line, char32_t ch);
+    void EraseLineCharacter(std::u32string& line);
 
-  TextScreen screen_;
-  Attribute start_;
-  std::u32string previous_line_;
-  bool breaking_ = false;
+    TextScreen screen_;
+    Attribute start_;
+    std::u32string previous_line_;
+    bool breaking_ = false;
 };
 
 }  // namespace console

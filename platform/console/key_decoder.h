@@ -6,10 +6,10 @@ namespace console {
 
 // The bytes that follow the first byte of a key press.
 class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  // The next byte if one arrives within timeout_ms.
-  virtual std::optional<unsigned char> Next(int timeout_ms) = 0;
+public:
+    virtual ~ByteSource() = default;
+    // The next byte if one arrives within timeout_ms.
+    virtual std::optional<unsigned char> Next(int timeout_ms) = 0;
 };
 
 // How long the rest of an escape sequence or of a UTF-8 character may take to

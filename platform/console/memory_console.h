@@ -13,34 +13,34 @@ namespace console {
 // the status and at the screen as it was left. U'\x03' in the script is
 // Ctrl-C; kNoCharacter stands for a key that delivers no character.
 class MemoryConsole final : public Console {
- public:
-  struct ProgramExit {
-    int status;
-  };
-  // Thrown when the program asks for a key that the script does not have.
-  struct ScriptExhausted {};
+public:
+    struct ProgramExit {
+        int status;
+    };
+    // Thrown when the program asks for a key that the script does not have.
+    struct ScriptExhausted {};
 
-  explicit MemoryConsole(std::u32string keys, Attribute start = Attribute::Pc(0x07));
+    explicit MemoryConsole(std::u32string keys, Attribute start = Attribute::Pc(0x07));
 
-  // Makes Ctrl-Break pending from the first output operation that finds
-  // `condition` true of the screen, as if it had been pressed during output.
-  void BreakWhen(std::function<bool(const TextScreen&)> condition) { break_when_ = std::move(condition); }
+    // Makes Ctrl-Break pending from the first output operation that finds
+    // `condition` true of the screen, as if it had been pressed during output.
+    void BreakWhen(std::function<bool(const TextScreen&)> condition) { break_when_ = std::move(condition); }
 
-  // The screen as it stood at each key read, in order.
-  const std::vector<TextScreen>& ScreensAtKeys() const { return screens_at_keys_; }
-  std::size_t KeysLeft() const { return keys_.size() - next_key_; }
+    // The screen as it stood at each key read, in order.
+    const std::vector<TextScreen>& ScreensAtKeys() const { return screens_at_keys_; }
+    std::size_t KeysLeft() const { return keys_.size() - next_key_; }
 
- protected:
-  void Present(const TextScreen&) override {}
-  char32_t NextKey() override;
-  bool BreakPending() override { return break_when_ && break_when_(Screen()); }
-  [[noreturn]] void Exit(int status) override { throw ProgramExit{status}; }
+protected:
+    void Present(const TextScreen&) override {}
+    char32_t NextKey() override;
+    bool BreakPending() override { return break_when_ && break_when_(Screen()); }
+    [[noreturn]] void Exit(int status) override { throw ProgramExit{status}; }
 
- private:
-  std::u32string keys_;
-  std::size_t next_key_ = 0;
-  std::vector<TextScreen> screens_at_keys_;
-  std::function<bool(const TextScreen&)> break_when_;
+private:
+    std::u32string keys_;
+    std::size_t next_key_ = 0;
+    std::vector<TextScreen> screens_at_keys_;
+    std::function<bool(const TextScreen&)> break_when_;
 };
 
 }  // namespace console

@@ -11,22 +11,22 @@ namespace console {
 // at the start, and gives the terminal back when destroyed or when Ctrl-C
 // ends the program.
 class TerminalConsole final : public Console {
- public:
-  TerminalConsole();
-  ~TerminalConsole() override;
+public:
+    TerminalConsole();
+    ~TerminalConsole() override;
 
-  // False when standard input and output are not a terminal.
-  bool Active() const { return session_.Active(); }
+    // False when standard input and output are not a terminal.
+    bool Active() const { return session_.Active(); }
 
- protected:
-  void Present(const TextScreen& screen) override;
-  char32_t NextKey() override;
-  bool BreakPending() override { return TerminalSession::BreakRequested(); }
-  [[noreturn]] void Exit(int status) override;
+protected:
+    void Present(const TextScreen& screen) override;
+    char32_t NextKey() override;
+    bool BreakPending() override { return TerminalSession::BreakRequested(); }
+    [[noreturn]] void Exit(int status) override;
 
- private:
-  TerminalSession session_;
-  AnsiRenderer renderer_;
+private:
+    TerminalSession session_;
+    AnsiRenderer renderer_;
 };
 
 }  // namespace console

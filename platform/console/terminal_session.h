@@ -19,31 +19,31 @@ namespace console {
 // end the program as the signal would; SIGTSTP gives it back, stops, and takes it again
 // on SIGCONT. Only one session can exist at a time.
 class TerminalSession {
- public:
-  enum class ReadResult { kByte, kTimeout, kInterrupted, kEnd };
+public:
+    enum class ReadResult { kByte, kTimeout, kInterrupted, kEnd };
 
-  TerminalSession();
-  ~TerminalSession();
-  TerminalSession(const TerminalSession&) = delete;
-  TerminalSession& operator=(const TerminalSession&) = delete;
+    TerminalSession();
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Whether standard input and output are a terminal whose mode could be set.
-  bool Active() const { return active_; }
-  // Resets colours, shows the cursor, turns autowrap back on and restores the
-  // terminal mode found at the start. Safe to call more than once.
-  void Restore();
+    // Whether standard input and output are a terminal whose mode could be set.
+    bool Active() const { return active_; }
+    // Resets colours, shows the cursor, turns autowrap back on and restores the
+    // terminal mode found at the start. Safe to call more than once.
+    void Restore();
 
-  TerminalSize Size() const;
-  void Write(std::string_view bytes) const;
-  // One byte of input, waiting at most timeout_ms (negative: without limit).
-  ReadResult ReadByte(int timeout_ms, unsigned char& byte) const;
+    TerminalSize Size() const;
+    void Write(std::string_view bytes) const;
+    // One byte of input, waiting at most timeout_ms (negative: without limit).
+    ReadResult ReadByte(int timeout_ms, unsigned char& byte) const;
 
-  static bool BreakRequested();
-  // True once after each change of the terminal's size or return from a stop.
-  static bool TakeRedrawRequest();
+    static bool BreakRequested();
+    // True once after each change of the terminal's size or return from a stop.
+    static bool TakeRedrawRequest();
 
- private:
-  bool active_ = false;
+private:
+    bool active_ = false;
 };
 
 }  // namespace console

@@ -87,15 +87,11 @@ void TButton::handleEvent(TEvent& event) {
                 case cmReleaseDefault:
                     if (flags & bfDefault) amDefault_ = event.message.command == cmReleaseDefault;
                     break;
-                case cmCommandSetChanged:
-                    setState(sfDisabled, !commandEnabled(command));
-                    break;
-                default:
-                    break;
+                case cmCommandSetChanged: setState(sfDisabled, !commandEnabled(command)); break;
+                default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -7,7 +7,8 @@
 #include "group.h"
 #include "hot_key.h"
 
-TCheckBoxes::TCheckBoxes(const TRect& bounds, std::vector<std::string> aItems) : TView(bounds), items(std::move(aItems)) {
+TCheckBoxes::TCheckBoxes(const TRect& bounds, std::vector<std::string> aItems)
+    : TView(bounds), items(std::move(aItems)) {
     options |= ofSelectable | ofFirstClick | ofPostProcess;
     showCursor();
 }
@@ -70,8 +71,7 @@ void TCheckBoxes::handleEvent(TEvent& event) {
     if (event.what == evMouseDown) {
         const int item = itemAt(makeLocal(event.mouse.where));
         if (item >= 0) moveSel(item);
-        while (mouseEvent(event, evMouseMove)) {
-        }
+        while (mouseEvent(event, evMouseMove)) {}
         if (item >= 0 && itemAt(makeLocal(event.mouse.where)) == item) press(item);
         clearEvent(event);
         return;
@@ -80,10 +80,22 @@ void TCheckBoxes::handleEvent(TEvent& event) {
     const int rows = std::max(1, size.y);
     if (state & sfFocused) {
         switch (event.keyDown.keyCode) {
-            case kbUp: moveSel(sel > 0 ? sel - 1 : count() - 1); clearEvent(event); return;
-            case kbDown: moveSel(sel + 1 < count() ? sel + 1 : 0); clearEvent(event); return;
-            case kbLeft: if (sel - rows >= 0) moveSel(sel - rows); clearEvent(event); return;
-            case kbRight: if (sel + rows < count()) moveSel(sel + rows); clearEvent(event); return;
+            case kbUp:
+                moveSel(sel > 0 ? sel - 1 : count() - 1);
+                clearEvent(event);
+                return;
+            case kbDown:
+                moveSel(sel + 1 < count() ? sel + 1 : 0);
+                clearEvent(event);
+                return;
+            case kbLeft:
+                if (sel - rows >= 0) moveSel(sel - rows);
+                clearEvent(event);
+                return;
+            case kbRight:
+                if (sel + rows < count()) moveSel(sel + rows);
+                clearEvent(event);
+                return;
             default: break;
         }
         if (event.keyDown.charCode() == ' ') {

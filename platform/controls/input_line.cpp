@@ -5,7 +5,8 @@
 
 #include "text.h"
 
-TInputLine::TInputLine(const TRect& bounds, std::size_t aMaxLen) : TView(bounds), maxLen(std::min<std::size_t>(aMaxLen, 255)) {
+TInputLine::TInputLine(const TRect& bounds, std::size_t aMaxLen)
+    : TView(bounds), maxLen(std::min<std::size_t>(aMaxLen, 255)) {
     options |= ofSelectable | ofFirstClick;
     showCursor();
 }
@@ -217,8 +218,7 @@ bool TInputLine::handleKey(const TEvent& event) {
             firstPos = 0;
             deleteRange(0, 0);
             return true;
-        default:
-            break;
+        default: break;
     }
     if (key.modifiers & (kbCtrlShift | kbAltShift)) return false;
     if (!key.text.empty() && static_cast<unsigned char>(key.text[0]) >= 0x20 && key.text[0] != 0x7F) {

@@ -4,7 +4,8 @@
 #include "hot_key.h"
 #include "input_line.h"
 
-TLabel::TLabel(const TRect& bounds, std::string aText, TView* aLink) : TView(bounds), text(std::move(aText)), link(aLink) {
+TLabel::TLabel(const TRect& bounds, std::string aText, TView* aLink)
+    : TView(bounds), text(std::move(aText)), link(aLink) {
     options |= ofPostProcess;
 }
 

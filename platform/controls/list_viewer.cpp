@@ -120,8 +120,7 @@ void TListViewer::handleEvent(TEvent& event) {
                 focusItem(vScrollBar->value);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

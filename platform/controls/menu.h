@@ -22,7 +22,7 @@ struct TMenuItem {
     enum class Kind : uint8_t { Action, SubMenu, Separator };
 
     Kind kind = Kind::Action;
-    std::string name;     // with "~" around the hot letter
+    std::string name;  // with "~" around the hot letter
     Command command = 0;
     KeyCode keyCode = kbNoKey;  // chooses the item while the menu is closed
     std::string keyText;        // shown right-aligned, as "Alt-F2"

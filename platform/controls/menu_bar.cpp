@@ -3,7 +3,8 @@
 #include "group.h"
 #include "hot_key.h"
 
-TMenuBar::TMenuBar(const TRect& bounds, std::vector<TMenuItem> menu) : TMenuView(bounds, nullptr), menu_(std::move(menu)) {
+TMenuBar::TMenuBar(const TRect& bounds, std::vector<TMenuItem> menu)
+    : TMenuView(bounds, nullptr), menu_(std::move(menu)) {
     items_ = &menu_;
     growMode = gfGrowHiX;
     options |= ofPreProcess | ofPostProcess;
@@ -88,7 +89,6 @@ void TMenuBar::handleEvent(TEvent& event) {
         case evCommand:
             if (event.message.command == cmMenu) open(event, menu_.empty() ? nullptr : &menu_.front(), false);
             break;
-        default:
-            break;
+        default: break;
     }
 }

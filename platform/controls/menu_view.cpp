@@ -149,8 +149,7 @@ TMenuView::Outcome TMenuView::handleMouse(const TEvent& event, Command& result) 
             if (!inside) return handBack(event);
             if (item && (!horizontal() || !item->isSubMenu())) return choose(*item, result);
             return Outcome::Stay;
-        default:
-            return Outcome::Stay;
+        default: return Outcome::Stay;
     }
 }
 
@@ -158,16 +157,15 @@ TMenuView::Outcome TMenuView::handleKey(const TEvent& event, Command& result) {
     const KeyCode key = event.keyDown.keyCode;
     const bool across = horizontal();
     switch (key) {
-        case kbEsc:
-            escaped_ = true;
-            return Outcome::Leave;
+        case kbEsc: escaped_ = true; return Outcome::Leave;
         case kbLeft:
         case kbRight:
             if (across) {
                 current = step(current, key == kbLeft ? -1 : 1);
                 return Outcome::Stay;
             }
-            if (key == kbRight && current && current->isSubMenu() && current->enabled()) return choose(*current, result);
+            if (key == kbRight && current && current->isSubMenu() && current->enabled())
+                return choose(*current, result);
             if (parentMenu_ && !parentMenu_->horizontal() && key == kbLeft) {
                 escaped_ = true;
                 return Outcome::Leave;
@@ -182,18 +180,13 @@ TMenuView::Outcome TMenuView::handleKey(const TEvent& event, Command& result) {
             current = step(current, key == kbUp ? -1 : 1);
             return Outcome::Stay;
         case kbHome:
-        case kbPgUp:
-            current = step(nullptr, 1);
-            return Outcome::Stay;
+        case kbPgUp: current = step(nullptr, 1); return Outcome::Stay;
         case kbEnd:
-        case kbPgDn:
-            current = step(nullptr, -1);
-            return Outcome::Stay;
+        case kbPgDn: current = step(nullptr, -1); return Outcome::Stay;
         case kbEnter:
             if (current) return choose(*current, result);
             return Outcome::Stay;
-        default:
-            break;
+        default: break;
     }
     // A hot letter, typed plain or with Alt, chooses an item of this level;
     // an Alt letter this level does not have may be a title of the bar.

@@ -81,8 +81,7 @@ void TChDirDialog::handleEvent(TEvent& event) {
                 clearEvent(event);
                 showTree(host::NormalizePath(startDirectory_));
                 break;
-            default:
-                break;
+            default: break;
         }
     } else if (event.what == evBroadcast && event.message.command == cmDirFocused) {
         dirLine->setText(*static_cast<const std::string*>(event.message.infoPtr));

@@ -30,8 +30,8 @@ bool TDirListBox::readTree(std::string directory, std::string* reason) {
     }
     const std::string indent(2 * parts.size(), ' ');
     for (std::size_t i = 0; i < subdirs.size(); ++i)
-        items_.push_back({indent + (i + 1 == subdirs.size() ? "└──" : "├──") + subdirs[i],
-                          host::JoinPath(directory, subdirs[i])});
+        items_.push_back(
+            {indent + (i + 1 == subdirs.size() ? "└──" : "├──") + subdirs[i], host::JoinPath(directory, subdirs[i])});
     directory_ = std::move(directory);
     topItem = 0;
     focused = 0;

@@ -16,12 +16,11 @@ class TEditWindow : public TWindow {
 public:
     // Makes the editor a window holds; a program passes its own to have its
     // own editor class in the window.
-    using EditorMaker = std::function<std::unique_ptr<TFileEditor>(
-        const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
-        const std::string& fileName)>;
+    using EditorMaker =
+        std::function<std::unique_ptr<TFileEditor>(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                                                   TIndicator* indicator, const std::string& fileName)>;
 
-    TEditWindow(const TRect& bounds, const std::string& fileName, int16_t number,
-                const EditorMaker& makeEditor = {});
+    TEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, const EditorMaker& makeEditor = {});
 
     // "Clipboard" for the clipboard's window, "Untitled" without a file
     // name, else the file name.

@@ -41,9 +41,7 @@ std::size_t TEditor::lineEnd(std::size_t line) const {
     return next - 1;
 }
 
-TPoint TEditor::cursorLocation() const {
-    return {columnOf(cursor_), static_cast<int>(lines_.lineOf(cursor_))};
-}
+TPoint TEditor::cursorLocation() const { return {columnOf(cursor_), static_cast<int>(lines_.lineOf(cursor_))}; }
 
 void TEditor::setSelect(std::size_t from, std::size_t to, bool cursorAtStart) {
     // A position between the CR and the LF of a line end means the line end.
@@ -163,7 +161,8 @@ void TEditor::undo() {
     if (!canUndoNow()) return;
     const UndoStep step = undo_.pop();
     undoing_ = true;
-    for (auto it = step.edits.rbegin(); it != step.edits.rend(); ++it) replaceText(it->pos, it->inserted, it->removed, EditKind::Other);
+    for (auto it = step.edits.rbegin(); it != step.edits.rend(); ++it)
+        replaceText(it->pos, it->inserted, it->removed, EditKind::Other);
     undoing_ = false;
     cursor_ = std::min(step.cursorBefore, buffer_.size());
     anchor_ = std::min(step.anchorBefore, buffer_.size());
@@ -291,7 +290,8 @@ void TEditor::updateCommands() {
 void TEditor::setState(uint16_t flags, bool enable) {
     TView::setState(flags, enable);
     if (flags & sfActive) {
-        for (TView* part : {static_cast<TView*>(hScrollBar), static_cast<TView*>(vScrollBar), static_cast<TView*>(indicator)}) {
+        for (TView* part :
+             {static_cast<TView*>(hScrollBar), static_cast<TView*>(vScrollBar), static_cast<TView*>(indicator)}) {
             if (!part) continue;
             if (enable)
                 part->show();

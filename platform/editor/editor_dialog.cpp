@@ -7,8 +7,7 @@ EditorDialogFunc EditorDialog = DefaultEditorDialog;
 uint16_t EditorFlags = efBackupFiles | efPromptOnReplace;
 
 void* PackScreenPosition(TPoint where) {
-    const auto packed = (static_cast<uintptr_t>(static_cast<uint16_t>(where.y)) << 16) |
-                        static_cast<uint16_t>(where.x);
+    const auto packed = (static_cast<uintptr_t>(static_cast<uint16_t>(where.y)) << 16) | static_cast<uint16_t>(where.x);
     return reinterpret_cast<void*>(packed);
 }
 

@@ -11,16 +11,16 @@
 #include "short_string.h"
 
 enum : int16_t {
-    edOutOfMemory = 0,   // info unused
-    edReadError = 1,     // info: std::string*, the file name
-    edWriteError = 2,    // info: std::string*
-    edCreateError = 3,   // info: std::string*
-    edSaveModify = 4,    // info: std::string*; answer cmYes, cmNo or cmCancel
-    edSaveUntitled = 5,  // info: std::string* (empty); answered as edSaveModify
-    edSaveAs = 6,        // info: std::string*, replaced by the chosen name unless cmCancel
-    edFind = 7,          // info: TFindDialogRec*
-    edSearchFailed = 8,  // info unused
-    edReplace = 9,       // info: TReplaceDialogRec*
+    edOutOfMemory = 0,     // info unused
+    edReadError = 1,       // info: std::string*, the file name
+    edWriteError = 2,      // info: std::string*
+    edCreateError = 3,     // info: std::string*
+    edSaveModify = 4,      // info: std::string*; answer cmYes, cmNo or cmCancel
+    edSaveUntitled = 5,    // info: std::string* (empty); answered as edSaveModify
+    edSaveAs = 6,          // info: std::string*, replaced by the chosen name unless cmCancel
+    edFind = 7,            // info: TFindDialogRec*
+    edSearchFailed = 8,    // info unused
+    edReplace = 9,         // info: TReplaceDialogRec*
     edReplacePrompt = 10,  // info: the cursor's screen position, see PackScreenPosition
 };
 

@@ -10,12 +10,46 @@ enum class TEditor::Action : uint8_t {
     None,
     Prefix,  // a prefix key, or a second key that means nothing: taken, no effect
     // Movements; with Shift they extend the selection.
-    CharLeft, CharRight, WordLeft, WordRight, LineStart, LineEnd, LineUp, LineDown,
-    PageUp, PageDown, TextStart, TextEnd, WindowTop, WindowBottom, ScrollUp, ScrollDown,
+    CharLeft,
+    CharRight,
+    WordLeft,
+    WordRight,
+    LineStart,
+    LineEnd,
+    LineUp,
+    LineDown,
+    PageUp,
+    PageDown,
+    TextStart,
+    TextEnd,
+    WindowTop,
+    WindowBottom,
+    ScrollUp,
+    ScrollDown,
     // Edits.
-    NewLine, Tab, BackSpace, DelChar, DelWordLeft, DelWordRight, DelLineStart, DelLineEnd, DelLine,
-    InsMode, IndentMode, BlockBegin, BlockEnd, HideBlock, DelBlock,
-    Cut, Copy, Paste, Clear, Undo, Find, Replace, SearchAgain,
+    NewLine,
+    Tab,
+    BackSpace,
+    DelChar,
+    DelWordLeft,
+    DelWordRight,
+    DelLineStart,
+    DelLineEnd,
+    DelLine,
+    InsMode,
+    IndentMode,
+    BlockBegin,
+    BlockEnd,
+    HideBlock,
+    DelBlock,
+    Cut,
+    Copy,
+    Paste,
+    Clear,
+    Undo,
+    Find,
+    Replace,
+    SearchAgain,
 };
 
 namespace {
@@ -60,30 +94,43 @@ TEditor::Action TEditor::actionForKey(const KeyEventData& key) {
         }
     }
     switch (key.keyCode) {
-        case kbLeft: case kbCtrlS: return Action::CharLeft;
-        case kbRight: case kbCtrlD: return Action::CharRight;
-        case kbCtrlLeft: case kbCtrlA: return Action::WordLeft;
-        case kbCtrlRight: case kbCtrlF: return Action::WordRight;
+        case kbLeft:
+        case kbCtrlS: return Action::CharLeft;
+        case kbRight:
+        case kbCtrlD: return Action::CharRight;
+        case kbCtrlLeft:
+        case kbCtrlA: return Action::WordLeft;
+        case kbCtrlRight:
+        case kbCtrlF: return Action::WordRight;
         case kbHome: return Action::LineStart;
         case kbEnd: return Action::LineEnd;
-        case kbUp: case kbCtrlE: return Action::LineUp;
-        case kbDown: case kbCtrlX: return Action::LineDown;
-        case kbPgUp: case kbCtrlR: return Action::PageUp;
-        case kbPgDn: case kbCtrlC: return Action::PageDown;
+        case kbUp:
+        case kbCtrlE: return Action::LineUp;
+        case kbDown:
+        case kbCtrlX: return Action::LineDown;
+        case kbPgUp:
+        case kbCtrlR: return Action::PageUp;
+        case kbPgDn:
+        case kbCtrlC: return Action::PageDown;
         case kbCtrlPgUp: return Action::TextStart;
         case kbCtrlPgDn: return Action::TextEnd;
         case kbCtrlHome: return Action::WindowTop;
         case kbCtrlEnd: return Action::WindowBottom;
-        case kbCtrlUp: case kbCtrlW: return Action::ScrollUp;
-        case kbCtrlDown: case kbCtrlZ: return Action::ScrollDown;
+        case kbCtrlUp:
+        case kbCtrlW: return Action::ScrollUp;
+        case kbCtrlDown:
+        case kbCtrlZ: return Action::ScrollDown;
         case kbEnter: return Action::NewLine;
         case kbTab: return Action::Tab;
-        case kbBack: case kbCtrlH: return Action::BackSpace;
-        case kbDel: case kbCtrlG: return Action::DelChar;
+        case kbBack:
+        case kbCtrlH: return Action::BackSpace;
+        case kbDel:
+        case kbCtrlG: return Action::DelChar;
         case kbCtrlBack: return Action::DelWordLeft;
         case kbCtrlT: return Action::DelWordRight;
         case kbCtrlY: return Action::DelLine;
-        case kbIns: case kbCtrlV: return Action::InsMode;
+        case kbIns:
+        case kbCtrlV: return Action::InsMode;
         case kbCtrlO: return Action::IndentMode;
         case kbShiftDel: return Action::Cut;
         case kbCtrlIns: return Action::Copy;
@@ -111,8 +158,10 @@ void TEditor::perform(Action action, bool extend) {
         scrollTo(delta.x, delta.y + lines);
         const std::size_t top = static_cast<std::size_t>(delta.y);
         const std::size_t bottom = std::min(lastLine, top + static_cast<std::size_t>(std::max(1, size.y)) - 1);
-        if (line < top) toLine(top);
-        else if (line > bottom) toLine(bottom);
+        if (line < top)
+            toLine(top);
+        else if (line > bottom)
+            toLine(bottom);
     };
     switch (action) {
         case Action::None:
@@ -123,8 +172,12 @@ void TEditor::perform(Action action, bool extend) {
         case Action::WordRight: moveCursor(wordRight(cursor_), extend); break;
         case Action::LineStart: moveCursor(lineStart(line), extend); break;
         case Action::LineEnd: moveCursor(lineEnd(line), extend); break;
-        case Action::LineUp: if (line > 0) toLine(line - 1); break;
-        case Action::LineDown: if (line < lastLine) toLine(line + 1); break;
+        case Action::LineUp:
+            if (line > 0) toLine(line - 1);
+            break;
+        case Action::LineDown:
+            if (line < lastLine) toLine(line + 1);
+            break;
         case Action::PageUp:
             scrollTo(delta.x, delta.y - page);
             toLine(line > static_cast<std::size_t>(page) ? line - static_cast<std::size_t>(page) : 0);

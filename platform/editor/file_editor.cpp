@@ -3,8 +3,8 @@
 #include "group.h"
 #include "text_file.h"
 
-TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
-                         TIndicator* aIndicator, const std::string& aFileName)
+TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar, TIndicator* aIndicator,
+                         const std::string& aFileName)
     : TEditor(bounds, aHScrollBar, aVScrollBar, aIndicator), fileName(FullPath(aFileName)) {
     if (isValid && !fileName.empty()) isValid = loadFile();
 }
@@ -79,7 +79,10 @@ bool TFileEditor::valid(Command command) {
     const int16_t question = fileName.empty() ? edSaveUntitled : edSaveModify;
     switch (EditorDialog(question, &fileName)) {
         case cmYes: return save();
-        case cmNo: modified = false; update(ufStats); return true;
+        case cmNo:
+            modified = false;
+            update(ufStats);
+            return true;
         case cmCancel: return false;
         default: return true;
     }

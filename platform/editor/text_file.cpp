@@ -146,8 +146,7 @@ WriteStatus OverwriteInPlace(const std::string& target, const Bytes& text, const
             return WriteStatus::WriteError;
         }
     }
-    if (!WriteText(fd.get(), text) || ::ftruncate(fd.get(), newSize) != 0 || ::fsync(fd.get()) != 0 ||
-        !fd.close())
+    if (!WriteText(fd.get(), text) || ::ftruncate(fd.get(), newSize) != 0 || ::fsync(fd.get()) != 0 || !fd.close())
         return WriteStatus::WriteError;
     return WriteStatus::Written;
 }

@@ -7,7 +7,8 @@ bool UndoHistory::extends(const TextEdit& edit, EditKind kind) const {
     const TextEdit& prev = last.edits.front();
     switch (kind) {
         case EditKind::Typing: return edit.pos == prev.pos + prev.inserted;
-        case EditKind::BackDelete: return edit.inserted == 0 && prev.inserted == 0 && edit.pos + edit.removed.size() == prev.pos;
+        case EditKind::BackDelete:
+            return edit.inserted == 0 && prev.inserted == 0 && edit.pos + edit.removed.size() == prev.pos;
         case EditKind::ForwardDelete: return edit.inserted == 0 && prev.inserted == 0 && edit.pos == prev.pos;
         case EditKind::Other: break;
     }

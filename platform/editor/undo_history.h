@@ -14,8 +14,8 @@ enum class EditKind : uint8_t { Other, Typing, BackDelete, ForwardDelete };
 
 struct TextEdit {
     std::size_t pos = 0;
-    std::string removed;        // the bytes the edit took out
-    std::size_t inserted = 0;   // how many bytes it put in their place
+    std::string removed;       // the bytes the edit took out
+    std::size_t inserted = 0;  // how many bytes it put in their place
 };
 
 struct UndoStep {

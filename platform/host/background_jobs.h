@@ -15,27 +15,27 @@ namespace host {
 inline constexpr auto kJobQueueWait = std::chrono::seconds(30);
 
 class JobQueue {
- public:
-  JobQueue() = default;
-  ~JobQueue();
-  JobQueue(const JobQueue&) = delete;
-  JobQueue& operator=(const JobQueue&) = delete;
+public:
+    JobQueue() = default;
+    ~JobQueue();
+    JobQueue(const JobQueue&) = delete;
+    JobQueue& operator=(const JobQueue&) = delete;
 
-  // Forks a child that runs work and ends with its result as exit status,
-  // and returns at once. keepFd, when not negative, is a descriptor the
-  // work needs; every other one above standard error is closed in the
-  // child, and the standard three lead to /dev/null. False when no child
-  // could be made (or too many jobs are still running).
-  bool start(const std::function<int()>& work, int keepFd = -1);
+    // Forks a child that runs work and ends with its result as exit status,
+    // and returns at once. keepFd, when not negative, is a descriptor the
+    // work needs; every other one above standard error is closed in the
+    // child, and the standard three lead to /dev/null. False when no child
+    // could be made (or too many jobs are still running).
+    bool start(const std::function<int()>& work, int keepFd = -1);
 
-  // Waits until every job of this queue has ended, but at most limit; true
-  // when none is left. Jobs still running then go on without us.
-  bool waitForJobs(std::chrono::milliseconds limit);
+    // Waits until every job of this queue has ended, but at most limit; true
+    // when none is left. Jobs still running then go on without us.
+    bool waitForJobs(std::chrono::milliseconds limit);
 
- private:
-  // Reads end-of-file once the newest job has ended: the write end of its
-  // pipe is open in that job's process only.
-  int newestDone_ = -1;
+private:
+    // Reads end-of-file once the newest job has ended: the write end of its
+    // pipe is open in that job's process only.
+    int newestDone_ = -1;
 };
 
 }  // namespace host

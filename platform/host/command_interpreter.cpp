@@ -13,32 +13,32 @@
 namespace host {
 
 void RunCommandInterpreter() {
-  std::string program = "/bin/sh";
-  for (const char* name : {"COMSPEC", "SHELL"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) {
-      program = value;
-      break;
+    std::string program = "/bin/sh";
+    for (const char* name : {"COMSPEC", "SHELL"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            program = value;
+            break;
+        }
     }
-  }
 
-  struct sigaction ignore {}, savedInt {}, savedQuit {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGINT, &ignore, &savedInt);
-  sigaction(SIGQUIT, &ignore, &savedQuit);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    RestoreDefaultSignals();
-    char* argv[] = {program.data(), nullptr};
-    execv(program.c_str(), argv);
-    _exit(127);
-  }
-  if (pid > 0) {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    struct sigaction ignore {
+    }, savedInt{}, savedQuit{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &savedInt);
+    sigaction(SIGQUIT, &ignore, &savedQuit);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        RestoreDefaultSignals();
+        char* argv[] = {program.data(), nullptr};
+        execv(program.c_str(), argv);
+        _exit(127);
     }
-  }
-  sigaction(SIGINT, &savedInt, nullptr);
-  sigaction(SIGQUIT, &savedQuit, nullptr);
+    if (pid > 0) {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+    sigaction(SIGINT, &savedInt, nullptr);
+    sigaction(SIGQUIT, &savedQuit, nullptr);
 }
 
 }  // namespace host

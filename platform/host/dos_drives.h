@@ -22,57 +22,57 @@ namespace host {
 // (ASCII) case, the exact spelling first; a component that does not exist yet
 // keeps the spelling given, so new files and directories are created as typed.
 class DosDrives {
- public:
-  // Looks an environment variable up; nullptr when it is not set.
-  using Environment = std::function<const char*(const char*)>;
+public:
+    // Looks an environment variable up; nullptr when it is not set.
+    using Environment = std::function<const char*(const char*)>;
 
-  // Drive X is the directory that RHYME_DRIVE_X names (the letter of the
-  // variable in either case; set but empty means no drive X). Unset, drive A is
-  // `program_dir` and drive C is `home`; no other drive exists.
-  static DosDrives FromEnvironment(const Environment& environment, const std::string& program_dir,
-                                   const std::string& home);
+    // Drive X is the directory that RHYME_DRIVE_X names (the letter of the
+    // variable in either case; set but empty means no drive X). Unset, drive A is
+    // `program_dir` and drive C is `home`; no other drive exists.
+    static DosDrives FromEnvironment(const Environment& environment, const std::string& program_dir,
+                                     const std::string& home);
 
-  // Drive `letter` becomes `host_directory`; a directory that does not exist
-  // makes a drive that is not ready (nothing on it can be reached).
-  void Assign(char letter, const std::string& host_directory);
-  bool HasDrive(char letter) const;
+    // Drive `letter` becomes `host_directory`; a directory that does not exist
+    // makes a drive that is not ready (nothing on it can be reached).
+    void Assign(char letter, const std::string& host_directory);
+    bool HasDrive(char letter) const;
 
-  // Makes current the drive whose root holds `host_directory` (the longest
-  // root that does), with the directories below the root as its current
-  // directory. No drive becomes current when no root holds it.
-  void StartIn(const std::string& host_directory);
+    // Makes current the drive whose root holds `host_directory` (the longest
+    // root that does), with the directories below the root as its current
+    // directory. No drive becomes current when no root holds it.
+    void StartIn(const std::string& host_directory);
 
-  // "A:\" at a root, "B:\DIST" below it; empty when no drive is current.
-  std::string CurrentDirectory() const;
-  // The host directory of the current directory of the current drive; empty
-  // when no drive is current.
-  std::string CurrentHostDirectory() const;
+    // "A:\" at a root, "B:\DIST" below it; empty when no drive is current.
+    std::string CurrentDirectory() const;
+    // The host directory of the current directory of the current drive; empty
+    // when no drive is current.
+    std::string CurrentHostDirectory() const;
 
-  // Changes the current directory of the drive the path names to it; a path
-  // with a drive letter also makes that drive the current drive. Fails (and
-  // changes nothing) when the path names no existing directory that can be
-  // entered.
-  bool ChangeDirectory(std::string_view path);
-  bool MakeDirectory(std::string_view path) const;
-  // The host path that a DOS path names; nothing when it names no drive that
-  // exists, goes above a root, or holds a component the host cannot name.
-  std::optional<std::string> HostPath(std::string_view path) const;
+    // Changes the current directory of the drive the path names to it; a path
+    // with a drive letter also makes that drive the current drive. Fails (and
+    // changes nothing) when the path names no existing directory that can be
+    // entered.
+    bool ChangeDirectory(std::string_view path);
+    bool MakeDirectory(std::string_view path) const;
+    // The host path that a DOS path names; nothing when it names no drive that
+    // exists, goes above a root, or holds a component the host cannot name.
+    std::optional<std::string> HostPath(std::string_view path) const;
 
- private:
-  struct Drive {
-    std::string root;
-    std::vector<std::string> current;
-  };
-  struct Resolved {
-    int drive;
-    std::vector<std::string> components;
-  };
+private:
+    struct Drive {
+        std::string root;
+        std::vector<std::string> current;
+    };
+    struct Resolved {
+        int drive;
+        std::vector<std::string> components;
+    };
 
-  std::optional<Resolved> Resolve(std::string_view path) const;
-  std::string HostPathOf(const Resolved& resolved) const;
+    std::optional<Resolved> Resolve(std::string_view path) const;
+    std::string HostPathOf(const Resolved& resolved) const;
 
-  std::array<std::optional<Drive>, 26> drives_;
-  int current_ = -1;
+    std::array<std::optional<Drive>, 26> drives_;
+    int current_ = -1;
 };
 
 }  // namespace host

@@ -11,10 +11,10 @@ namespace host {
 // functions so that they can be tried on temporary directories.
 
 struct DirEntry {
-  std::string name;
-  bool is_directory = false;  // after following a symbolic link
-  uint64_t size = 0;
-  int64_t modified = 0;  // seconds since the epoch
+    std::string name;
+    bool is_directory = false;  // after following a symbolic link
+    uint64_t size = 0;
+    int64_t modified = 0;  // seconds since the epoch
 };
 
 // The entries of a directory, without "." and "..", in no particular order.

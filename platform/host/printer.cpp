@@ -20,127 +20,127 @@ namespace {
 // Writes all of data to fd, waiting at most kStallMs each time it will not
 // take more. Runs in a job's process, where SIGPIPE is ignored.
 bool WriteAll(int fd, std::string_view data) {
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-  while (!data.empty()) {
-    const ssize_t n = write(fd, data.data(), data.size());
-    if (n > 0) {
-      data.remove_prefix(static_cast<size_t>(n));
-      continue;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    while (!data.empty()) {
+        const ssize_t n = write(fd, data.data(), data.size());
+        if (n > 0) {
+            data.remove_prefix(static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (poll(&p, 1, kStallMs) > 0 && !(p.revents & (POLLERR | POLLHUP))) continue;
+        }
+        return false;
     }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd p{fd, POLLOUT, 0};
-      if (poll(&p, 1, kStallMs) > 0 && !(p.revents & (POLLERR | POLLHUP))) continue;
-    }
-    return false;
-  }
-  return true;
+    return true;
 }
 
 class NoPrinter : public Printer {
- public:
-  void Print(std::string_view) override {}
+public:
+    void Print(std::string_view) override {}
 };
 
 // Printers whose jobs run in the background wait a little for them when
 // the program ends.
 class BackgroundPrinter : public Printer {
- public:
-  ~BackgroundPrinter() override { jobs_.waitForJobs(std::chrono::milliseconds(kJobsAtExitMs)); }
+public:
+    ~BackgroundPrinter() override { jobs_.waitForJobs(std::chrono::milliseconds(kJobsAtExitMs)); }
 
- protected:
-  JobQueue jobs_;
+protected:
+    JobQueue jobs_;
 };
 
 class FilePrinter : public BackgroundPrinter {
- public:
-  explicit FilePrinter(int fd) : fd_(fd) {}
-  ~FilePrinter() override { close(fd_); }
-  void Print(std::string_view job) override {
-    jobs_.start([&] { return WriteAll(fd_, job) ? 0 : 1; }, fd_);
-  }
+public:
+    explicit FilePrinter(int fd) : fd_(fd) {}
+    ~FilePrinter() override { close(fd_); }
+    void Print(std::string_view job) override {
+        jobs_.start([&] { return WriteAll(fd_, job) ? 0 : 1; }, fd_);
+    }
 
- private:
-  int fd_;
+private:
+    int fd_;
 };
 
 // Runs a program (argv[0] is its full path) with the job on its standard
 // input, once per job.
 class ProcessPrinter : public BackgroundPrinter {
- public:
-  explicit ProcessPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
-  void Print(std::string_view job) override {
-    jobs_.start([&] { return RunWithInput(job); });
-  }
-
- private:
-  // In the job's process: starts the program, feeds it the job, and waits
-  // for it to end, but at most kJobQueueWait.
-  int RunWithInput(std::string_view job) {
-    int pipefd[2];
-    if (pipe2(pipefd, O_CLOEXEC) != 0) return 1;
-    const pid_t pid = fork();
-    if (pid < 0) return 1;
-    if (pid == 0) {
-      RestoreDefaultSignals();
-      dup2(pipefd[0], STDIN_FILENO);
-      std::vector<char*> args;
-      for (std::string& a : argv_) args.push_back(a.data());
-      args.push_back(nullptr);
-      execv(args[0], args.data());
-      _exit(127);
+public:
+    explicit ProcessPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
+    void Print(std::string_view job) override {
+        jobs_.start([&] { return RunWithInput(job); });
     }
-    close(pipefd[0]);
-    WriteAll(pipefd[1], job);
-    close(pipefd[1]);
-    const auto deadline = std::chrono::steady_clock::now() + kJobQueueWait;
-    while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      const pid_t done = waitpid(pid, &status, WNOHANG);
-      if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-      if (done < 0 && errno != EINTR) return 1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return 1;
-  }
 
-  std::vector<std::string> argv_;
+private:
+    // In the job's process: starts the program, feeds it the job, and waits
+    // for it to end, but at most kJobQueueWait.
+    int RunWithInput(std::string_view job) {
+        int pipefd[2];
+        if (pipe2(pipefd, O_CLOEXEC) != 0) return 1;
+        const pid_t pid = fork();
+        if (pid < 0) return 1;
+        if (pid == 0) {
+            RestoreDefaultSignals();
+            dup2(pipefd[0], STDIN_FILENO);
+            std::vector<char*> args;
+            for (std::string& a : argv_) args.push_back(a.data());
+            args.push_back(nullptr);
+            execv(args[0], args.data());
+            _exit(127);
+        }
+        close(pipefd[0]);
+        WriteAll(pipefd[1], job);
+        close(pipefd[1]);
+        const auto deadline = std::chrono::steady_clock::now() + kJobQueueWait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+            if (done < 0 && errno != EINTR) return 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return 1;
+    }
+
+    std::vector<std::string> argv_;
 };
 
 // The full path of a program on PATH, empty when there is none.
 std::string FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (!path) return {};
-  std::string_view rest(path);
-  while (!rest.empty()) {
-    const size_t colon = rest.find(':');
-    const std::string_view dir = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string_view dir = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
 }
 
 }  // namespace
 
 std::unique_ptr<Printer> OpenPrinter(const char* setting) {
-  const std::string_view value = setting ? setting : "";
-  if (!value.empty() && value.front() == '|') {
-    return std::make_unique<ProcessPrinter>(
-        std::vector<std::string>{"/bin/sh", "-c", std::string(value.substr(1))});
-  }
-  if (!value.empty()) {
-    // Non-blocking, so that opening a FIFO nobody reads fails at once.
-    const int fd = open(std::string(value).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return std::make_unique<NoPrinter>();
-    return std::make_unique<FilePrinter>(fd);
-  }
-  for (const char* spooler : {"lp", "lpr"}) {
-    const std::string program = FindOnPath(spooler);
-    if (!program.empty()) return std::make_unique<ProcessPrinter>(std::vector<std::string>{program});
-  }
-  return std::make_unique<NoPrinter>();
+    const std::string_view value = setting ? setting : "";
+    if (!value.empty() && value.front() == '|') {
+        return std::make_unique<ProcessPrinter>(
+            std::vector<std::string>{"/bin/sh", "-c", std::string(value.substr(1))});
+    }
+    if (!value.empty()) {
+        // Non-blocking, so that opening a FIFO nobody reads fails at once.
+        const int fd = open(std::string(value).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0) return std::make_unique<NoPrinter>();
+        return std::make_unique<FilePrinter>(fd);
+    }
+    for (const char* spooler : {"lp", "lpr"}) {
+        const std::string program = FindOnPath(spooler);
+        if (!program.empty()) return std::make_unique<ProcessPrinter>(std::vector<std::string>{program});
+    }
+    return std::make_unique<NoPrinter>();
 }
 
 }  // namespace host

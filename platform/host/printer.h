@@ -13,9 +13,9 @@ namespace host {
 // A job always ends: a printer that takes nothing for kStallMs, or a
 // command still running kJobQueueWait after it got its job, is given up on.
 class Printer {
- public:
-  virtual ~Printer() = default;
-  virtual void Print(std::string_view job) = 0;
+public:
+    virtual ~Printer() = default;
+    virtual void Print(std::string_view job) = 0;
 };
 
 // How long a printer may take nothing before its job is given up on.

@@ -36,9 +36,7 @@ TerminalStyle StyleFor(Attr attr, ColorDepth depth) {
     const int fg = Foreground(attr), bg = Background(attr);
     TerminalStyle s;
     switch (depth) {
-        case ColorDepth::Sixteen:
-            s.pair = PairOf(AnsiColor(fg), AnsiColor(bg), depth);
-            break;
+        case ColorDepth::Sixteen: s.pair = PairOf(AnsiColor(fg), AnsiColor(bg), depth); break;
         case ColorDepth::Eight: {
             s.bold = fg >= 8;
             int shownFg = fg & 7;

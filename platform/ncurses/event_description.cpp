@@ -8,15 +8,21 @@ std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (c == '"' || c == '\\') { out += '\\'; out += c; }
-        else if (b < 0x20 || b == 0x7F) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (b < 0x20 || b == 0x7F) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", b);
             out += hex;
-        } else out += c;
+        } else
+            out += c;
     }
     return out + "\"";
 }
@@ -41,14 +47,11 @@ std::string DescribeEvent(const InputEvent& e) {
             std::snprintf(line, sizeof line, "Key 0x%04X mods=0x%04X", e.keyCode, e.modifiers);
             return e.text.empty() ? line : std::string(line) + " text=" + Quoted(e.text);
         case InputType::Mouse:
-            std::snprintf(line, sizeof line, "Mouse %s x=%d y=%d buttons=%d mods=0x%04X", ActionName(e.action),
-                          e.x, e.y, e.buttons, e.modifiers);
+            std::snprintf(line, sizeof line, "Mouse %s x=%d y=%d buttons=%d mods=0x%04X", ActionName(e.action), e.x,
+                          e.y, e.buttons, e.modifiers);
             return line;
-        case InputType::Paste:
-            return "Paste " + Quoted(e.text);
-        case InputType::Resize:
-            std::snprintf(line, sizeof line, "Resize %dx%d", e.x, e.y);
-            return line;
+        case InputType::Paste: return "Paste " + Quoted(e.text);
+        case InputType::Resize: std::snprintf(line, sizeof line, "Resize %dx%d", e.x, e.y); return line;
     }
     return "?";
 }

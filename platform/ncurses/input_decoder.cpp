@@ -23,15 +23,26 @@ std::size_t Utf8Length(unsigned char lead) {
 // The keys of "CSI n ~" (xterm, tmux, the Linux console, rxvt), by n.
 bool TildeKey(int n, NamedKey& key) {
     switch (n) {
-        case 1: case 7: key = NamedKey::Home; return true;
+        case 1:
+        case 7: key = NamedKey::Home; return true;
         case 2: key = NamedKey::Ins; return true;
         case 3: key = NamedKey::Del; return true;
-        case 4: case 8: key = NamedKey::End; return true;
+        case 4:
+        case 8: key = NamedKey::End; return true;
         case 5: key = NamedKey::PgUp; return true;
         case 6: key = NamedKey::PgDn; return true;
-        case 11: case 12: case 13: case 14: case 15: key = FunctionKey(n - 11); return true;
-        case 17: case 18: case 19: case 20: case 21: key = FunctionKey(n - 12); return true;
-        case 23: case 24: key = FunctionKey(n - 13); return true;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: key = FunctionKey(n - 11); return true;
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: key = FunctionKey(n - 12); return true;
+        case 23:
+        case 24: key = FunctionKey(n - 13); return true;
         default: return false;
     }
 }
@@ -45,7 +56,10 @@ bool LetterKey(char final, NamedKey& key) {
         case 'D': key = NamedKey::Left; return true;
         case 'H': key = NamedKey::Home; return true;
         case 'F': key = NamedKey::End; return true;
-        case 'P': case 'Q': case 'R': case 'S': key = FunctionKey(final - 'P'); return true;
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S': key = FunctionKey(final - 'P'); return true;
         default: return false;
     }
 }
@@ -81,8 +95,7 @@ InputDecoder::InputDecoder(DecoderOptions options) : options_(std::move(options)
 
 void InputDecoder::feed(std::string_view bytes, uint64_t nowMs) {
     if (bytes.empty()) return;
-    while (waiting() && nowMs >= deadline() && decodeNext(nowMs)) {
-    }
+    while (waiting() && nowMs >= deadline() && decodeNext(nowMs)) {}
     buffer_.append(bytes);
     lastByteMs_ = nowMs;
 }
@@ -111,8 +124,7 @@ bool InputDecoder::decodeNext(uint64_t nowMs) {
     const bool force = nowMs >= deadline();
     const std::size_t readyBefore = ready_.size();
     const bool pasteBefore = inPaste_;
-    const std::size_t used = inPaste_ ? decodePaste(force)
-                                      : decodeOne(std::string_view(buffer_).substr(start_), force);
+    const std::size_t used = inPaste_ ? decodePaste(force) : decodeOne(std::string_view(buffer_).substr(start_), force);
     start_ += used;
     if (start_ > 4096 && start_ * 2 > buffer_.size()) {
         buffer_.erase(0, start_);
@@ -132,14 +144,14 @@ std::size_t InputDecoder::decodeOne(std::string_view in, bool force) {
 std::size_t InputDecoder::decodeText(std::string_view in, bool force, uint16_t mods) {
     const auto lead = static_cast<unsigned char>(in[0]);
     if (lead < 0x80) {
-        if (lead == 0x08 && options_.backspaceIsCtrlH) emitKey(NamedKey::Back, mods);
-        else emit(CharKeyEvent(lead, mods));
+        if (lead == 0x08 && options_.backspaceIsCtrlH)
+            emitKey(NamedKey::Back, mods);
+        else
+            emit(CharKeyEvent(lead, mods));
         return 1;
     }
     const std::size_t len = Utf8Length(lead);
-    if (len > in.size() && !force &&
-        std::all_of(in.begin() + 1, in.end(), IsContinuation))
-        return 0;
+    if (len > in.size() && !force && std::all_of(in.begin() + 1, in.end(), IsContinuation)) return 0;
     const DecodedChar d = DecodeChar(in, 0);
     if (d.utf8) {
         emit(CharKeyEvent(d.ch, mods));
@@ -196,8 +208,7 @@ std::size_t InputDecoder::decodeCsi(std::string_view in, bool force, uint16_t mo
     // ESC [ <marker> params <intermediates> final
     std::size_t pos = 2;
     char marker = 0;
-    if (pos < in.size() && (in[pos] == '<' || in[pos] == '=' || in[pos] == '>' || in[pos] == '?'))
-        marker = in[pos++];
+    if (pos < in.size() && (in[pos] == '<' || in[pos] == '=' || in[pos] == '>' || in[pos] == '?')) marker = in[pos++];
     std::vector<int> params;
     int current = -1;
     bool inSubParameter = false, intermediate = false, hasParams = false;
@@ -282,23 +293,24 @@ std::size_t InputDecoder::decodeCsi(std::string_view in, bool force, uint16_t mo
             }
             break;
         }
-        case '^': case '$': case '@':  // rxvt: Ctrl, Shift, Ctrl+Shift
+        case '^':
+        case '$':
+        case '@':  // rxvt: Ctrl, Shift, Ctrl+Shift
             if (TildeKey(param(0, 0), key)) {
                 const uint16_t m = final == '^' ? kbCtrlShift : final == '$' ? kbShift : kbCtrlShift | kbShift;
                 emitKey(key, mods | m);
                 return len;
             }
             break;
-        case 'Z':
-            emitKey(NamedKey::Tab, keyMods | kbShift);
-            return len;
+        case 'Z': emitKey(NamedKey::Tab, keyMods | kbShift); return len;
         case 'u': {  // "CSI code ; modifiers u"
             const auto code = static_cast<char32_t>(param(0, 0));
             if (code > 0 && code < 0xE000 && IsUnicodeScalar(code)) emit(CharKeyEvent(code, keyMods));
             return len;
         }
-        case 'I': case 'O':  // focus reports
-        case 'E':            // the keypad's middle key
+        case 'I':
+        case 'O':  // focus reports
+        case 'E':  // the keypad's middle key
             return len;
         default:
             if (LetterKey(final, key)) {
@@ -423,8 +435,10 @@ void InputDecoder::mouse(int code, int x, int y, bool release, bool sgr) {
         e.action = low == 0 ? MouseAction::WheelUp : MouseAction::WheelDown;
     } else if (code & 32) {
         e.action = MouseAction::Move;
-        if (low == 3) buttons_ = 0;
-        else buttons_ |= button;
+        if (low == 3)
+            buttons_ = 0;
+        else
+            buttons_ |= button;
     } else if (sgr ? release : low == 3) {
         e.action = MouseAction::Up;
         // Older reports do not tell which button went up.

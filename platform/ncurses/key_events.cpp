@@ -63,9 +63,12 @@ uint16_t ModifiersFromXterm(int param) {
 InputEvent NamedKeyEvent(NamedKey key, uint16_t modifiers) {
     const PcCodes& c = kCodes[static_cast<int>(key)];
     KeyCode code = c.plain;
-    if ((modifiers & kbAltShift) && c.alt) code = c.alt;
-    else if ((modifiers & kbCtrlShift) && c.ctrl) code = c.ctrl;
-    else if ((modifiers & kbShift) && c.shift) code = c.shift;
+    if ((modifiers & kbAltShift) && c.alt)
+        code = c.alt;
+    else if ((modifiers & kbCtrlShift) && c.ctrl)
+        code = c.ctrl;
+    else if ((modifiers & kbShift) && c.shift)
+        code = c.shift;
     return Key(code, modifiers);
 }
 

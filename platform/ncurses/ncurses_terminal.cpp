@@ -1,15 +1,15 @@
 #include "ncurses_terminal.h"
 
-#include <chrono>
-#include <clocale>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 
 #include "curses_include.h"
 #include "terminal_guard.h"
@@ -184,10 +184,14 @@ NcursesTerminal::~NcursesTerminal() {
     }
     if (guardInstalled_) terminal_guard::Uninstall();
     if (ownFiles_) {
-        if (in_) std::fclose(in_);
-        else if (inFd_ >= 0) close(inFd_);
-        if (out_) std::fclose(out_);
-        else if (outFd_ >= 0) close(outFd_);
+        if (in_)
+            std::fclose(in_);
+        else if (inFd_ >= 0)
+            close(inFd_);
+        if (out_)
+            std::fclose(out_);
+        else if (outFd_ >= 0)
+            close(outFd_);
     }
     if (g_open == this) g_open = nullptr;
 }
@@ -327,8 +331,8 @@ void NcursesTerminal::setCursor(int x, int y, bool visible, bool block) {
 
 void NcursesTerminal::flush() {
     if (suspended_) return;
-    const bool visible = cursorVisible_ && cursorX_ >= 0 && cursorY_ >= 0 && cursorX_ < size_.width &&
-                         cursorY_ < size_.height;
+    const bool visible =
+        cursorVisible_ && cursorX_ >= 0 && cursorY_ >= 0 && cursorX_ < size_.width && cursorY_ < size_.height;
     const int mode = visible ? (cursorBlock_ ? 2 : 1) : 0;
     if (mode == 0 && shownCursor_ != 0) {
         curs_set(0);
@@ -378,8 +382,10 @@ void NcursesTerminal::readInput(int timeoutMs) {
     if (count == 2 && fds[1].revents != 0) {
         char bytes[4096];
         const ssize_t n = (fds[1].revents & POLLIN) ? read(inFd_, bytes, sizeof bytes) : 0;
-        if (n > 0) decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), nowMs());
-        else if (n == 0 || (errno != EINTR && errno != EAGAIN)) hungUp_ = true;
+        if (n > 0)
+            decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), nowMs());
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+            hungUp_ = true;
     }
 }
 

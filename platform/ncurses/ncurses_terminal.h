@@ -20,10 +20,10 @@
 // characters; if LC_CTYPE names none, C.UTF-8 is taken.
 #pragma once
 
+#include <termios.h>
 #include <deque>
 #include <memory>
 #include <string>
-#include <termios.h>
 
 #include "color_mapping.h"
 #include "input_decoder.h"

@@ -1,18 +1,18 @@
 #include "terminal_guard.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
-#include <unistd.h>
 
 namespace terminal_guard {
 namespace {
 
-constexpr int kFatalSignals[] = {SIGINT, SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGXCPU,
-                                 SIGXFSZ, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+constexpr int kFatalSignals[] = {SIGINT, SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ,
+                                 SIGSYS, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP};
 // The terminal went away, or the program is told to end: the program's
 // loop ends it (see Notices::endSignal).
 constexpr int kEndSignals[] = {SIGHUP, SIGTERM};
@@ -213,8 +213,7 @@ int WakeFd() { return g_pipe[0]; }
 
 Notices TakeNotices() {
     char drain[64];
-    while (read(g_pipe[0], drain, sizeof drain) > 0) {
-    }
+    while (read(g_pipe[0], drain, sizeof drain) > 0) {}
     Notices n;
     if (g_resized) {
         g_resized = 0;

@@ -11,8 +11,8 @@
 // a handler does is async-signal-safe.
 #pragma once
 
-#include <string_view>
 #include <termios.h>
+#include <string_view>
 
 namespace terminal_guard {
 

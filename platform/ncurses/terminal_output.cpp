@@ -96,8 +96,7 @@ TerminalCapabilities TerminfoCapabilities() {
     return c;
 }
 
-TerminalOutput::TerminalOutput(TerminalCapabilities capabilities, TerminalSize size)
-    : caps_(std::move(capabilities)) {
+TerminalOutput::TerminalOutput(TerminalCapabilities capabilities, TerminalSize size) : caps_(std::move(capabilities)) {
     if (!caps_.setaf.empty() && !caps_.setab.empty()) depth_ = ChooseColorDepth(caps_.colors, caps_.pairs);
     for (int a = 0; a < 256; ++a) {
         const TerminalStyle s = StyleFor(static_cast<Attr>(a), depth_);
@@ -193,8 +192,10 @@ std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cell
     const bool toRowEnd = x + static_cast<int>(i + n) >= size_.width;
     const bool last = i + n == cells.size();
     std::string erase;
-    if (toRowEnd && !caps_.el.empty()) erase = caps_.el;
-    else if (!caps_.ech.empty()) erase = Param(caps_.ech, static_cast<int>(n));
+    if (toRowEnd && !caps_.el.empty())
+        erase = caps_.el;
+    else if (!caps_.ech.empty())
+        erase = Param(caps_.ech, static_cast<int>(n));
     if (erase.empty()) return 0;
     // Unless the run ends with the blanks, the cursor moves past them.
     const std::size_t cost = erase.size() + (last ? 0 : 4);

@@ -24,9 +24,9 @@ struct TerminalCapabilities {
     std::string il, il1, dl, dl1;                         // inserting and deleting lines
     std::string smglr, smglp, smgrp, mgc;                 // left and right margins
     std::string rmam, smam;                               // auto margins off and on
-    bool autoMargins = false;       // am: writing the last column moves the cursor on
-    bool eatNewlineGlitch = false;  // xenl: ... only with the next character
-    bool backColorErase = false;    // bce: erasing takes the pen's background
+    bool autoMargins = false;                             // am: writing the last column moves the cursor on
+    bool eatNewlineGlitch = false;                        // xenl: ... only with the next character
+    bool backColorErase = false;                          // bce: erasing takes the pen's background
     int colors = 0;
     int pairs = 0;
 };
@@ -81,7 +81,7 @@ private:
     std::string out_;
     bool penKnown_ = false;
     Pen pen_;
-    int cursorX_ = -1, cursorY_ = -1;   // -1: not known
+    int cursorX_ = -1, cursorY_ = -1;         // -1: not known
     int regionTop_ = -1, regionBottom_ = -1;  // -1: not known
     // The screen's last cell, when writing it would have scrolled the screen.
     bool leftOut_ = false;

@@ -17,8 +17,7 @@ constexpr uint8_t kScanCodes[95] = {
     0x1A, 0x2B, 0x1B, 0x29,                                                                          // {|}~
 };
 
-constexpr KeyCode kAltDigits[10] = {kbAlt0, kbAlt1, kbAlt2, kbAlt3, kbAlt4,
-                                    kbAlt5, kbAlt6, kbAlt7, kbAlt8, kbAlt9};
+constexpr KeyCode kAltDigits[10] = {kbAlt0, kbAlt1, kbAlt2, kbAlt3, kbAlt4, kbAlt5, kbAlt6, kbAlt7, kbAlt8, kbAlt9};
 
 }  // namespace
 
@@ -28,8 +27,7 @@ uint8_t ScanCodeOf(char ch) {
 }
 
 KeyCode AltKeyOf(char ch) {
-    if (std::isalpha(static_cast<unsigned char>(ch)))
-        return static_cast<KeyCode>(ScanCodeOf(ch) << 8);
+    if (std::isalpha(static_cast<unsigned char>(ch))) return static_cast<KeyCode>(ScanCodeOf(ch) << 8);
     if (ch >= '0' && ch <= '9') return kAltDigits[ch - '0'];
     if (ch == ' ') return kbAltSpace;
     if (ch == '-') return kbAltMinus;

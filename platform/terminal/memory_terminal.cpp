@@ -26,9 +26,14 @@ MemoryTerminal& MemoryTerminal::type(std::string_view utf8) {
         e.text = std::string(utf8.substr(pos, d.len));
         if (d.len == 1) {
             const char c = utf8[pos];
-            if (c == '\n' || c == '\r') { e.keyCode = kbEnter; e.text.clear(); }
-            else if (c == '\t') { e.keyCode = kbTab; e.text.clear(); }
-            else e.keyCode = static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c));
+            if (c == '\n' || c == '\r') {
+                e.keyCode = kbEnter;
+                e.text.clear();
+            } else if (c == '\t') {
+                e.keyCode = kbTab;
+                e.text.clear();
+            } else
+                e.keyCode = static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c));
         }
         enqueueEvent(std::move(e));
         pos += d.len;
@@ -123,8 +128,9 @@ void MemoryTerminal::scroll(const TerminalRect& rect, int lines) {
     for (int y = rect.top; y < rect.bottom; ++y) {
         const int from = y - lines;
         for (int x = rect.left; x < rect.right; ++x)
-            cell(x, y) = (from >= rect.top && from < rect.bottom) ? before[static_cast<std::size_t>(from * size_.width + x)]
-                                                                 : Cell{};
+            cell(x, y) = (from >= rect.top && from < rect.bottom)
+                             ? before[static_cast<std::size_t>(from * size_.width + x)]
+                             : Cell{};
     }
 }
 
@@ -189,13 +195,9 @@ void MemoryTerminal::resume() {
     fullRedraw_ = true;
 }
 
-char32_t MemoryTerminal::charAt(int x, int y) const {
-    return shown_[static_cast<std::size_t>(y * size_.width + x)].ch;
-}
+char32_t MemoryTerminal::charAt(int x, int y) const { return shown_[static_cast<std::size_t>(y * size_.width + x)].ch; }
 
-Attr MemoryTerminal::attrAt(int x, int y) const {
-    return shown_[static_cast<std::size_t>(y * size_.width + x)].attr;
-}
+Attr MemoryTerminal::attrAt(int x, int y) const { return shown_[static_cast<std::size_t>(y * size_.width + x)].attr; }
 
 std::string MemoryTerminal::text(int x, int y, int width) const {
     std::string out;

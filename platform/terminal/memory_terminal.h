@@ -24,12 +24,11 @@ public:
     MemoryTerminal& key(KeyCode code, uint16_t modifiers = 0);
     MemoryTerminal& type(std::string_view utf8);  // one key event per character
     MemoryTerminal& paste(std::string_view utf8);
-    MemoryTerminal& mouse(MouseAction action, int x, int y, uint8_t buttons = mbLeftButton,
-                          uint16_t modifiers = 0);
-    MemoryTerminal& click(int x, int y);         // down and up with the left button
+    MemoryTerminal& mouse(MouseAction action, int x, int y, uint8_t buttons = mbLeftButton, uint16_t modifiers = 0);
+    MemoryTerminal& click(int x, int y);  // down and up with the left button
     MemoryTerminal& doubleClick(int x, int y);
     MemoryTerminal& resize(TerminalSize size);
-    MemoryTerminal& advance(uint64_t ms);       // moves the clock on
+    MemoryTerminal& advance(uint64_t ms);  // moves the clock on
     MemoryTerminal& then(std::function<void()> step);
     // What a real terminal does when it hangs up or the program is told to
     // end: it is given back, and no input is read again.

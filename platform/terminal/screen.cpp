@@ -96,7 +96,10 @@ void Screen::present(Terminal& terminal) {
         const std::size_t row = static_cast<std::size_t>(y * size_.width);
         int x = 0;
         while (x < size_.width) {
-            if (cells_[row + x] == sent_[row + x]) { ++x; continue; }
+            if (cells_[row + x] == sent_[row + x]) {
+                ++x;
+                continue;
+            }
             int end = x + 1;
             // Runs go on over unchanged gaps of a few cells: one longer
             // write costs less than a new cursor position.

@@ -22,7 +22,10 @@ public:
     const Cell& at(int x, int y) const { return cells_[static_cast<std::size_t>(y * size_.width + x)]; }
 
     void setCursor(int x, int y, bool visible, bool block) {
-        cursorX_ = x; cursorY_ = y; cursorVisible_ = visible; cursorBlock_ = block;
+        cursorX_ = x;
+        cursorY_ = y;
+        cursorVisible_ = visible;
+        cursorBlock_ = block;
     }
 
     // Says that what rect showed in the last frame sent stands lines rows

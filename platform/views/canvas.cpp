@@ -18,8 +18,7 @@ Canvas Canvas::sub(const TRect& bounds) const {
 void Canvas::breakWide(int sx, int sy) {
     Cell& cell = screen_->at(sx, sy);
     if (cell.ch == Cell::kWideTail && sx > 0) screen_->at(sx - 1, sy).ch = U' ';
-    if (sx + 1 < screen_->width() && screen_->at(sx + 1, sy).ch == Cell::kWideTail)
-        screen_->at(sx + 1, sy).ch = U' ';
+    if (sx + 1 < screen_->width() && screen_->at(sx + 1, sy).ch == Cell::kWideTail) screen_->at(sx + 1, sy).ch = U' ';
 }
 
 void Canvas::put(int x, int y, char32_t ch, Attr attr) {

@@ -78,7 +78,6 @@ void TDeskTop::handleEvent(TEvent& event) {
             }
             clearEvent(event);
             break;
-        default:
-            break;
+        default: break;
     }
 }

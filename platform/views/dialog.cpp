@@ -30,8 +30,7 @@ void TDialog::handleEvent(TEvent& event) {
                     clearEvent(event);
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

@@ -29,10 +29,10 @@ enum : uint16_t {
 enum : int8_t { mwUp = -1, mwDown = 1 };
 
 struct MouseEventData {
-    TPoint where;          // in screen coordinates as delivered; views make it local
-    uint8_t buttons = 0;   // mbLeftButton ... held after the action
+    TPoint where;         // in screen coordinates as delivered; views make it local
+    uint8_t buttons = 0;  // mbLeftButton ... held after the action
     bool doubleClick = false;
-    int8_t wheel = 0;      // mwUp or mwDown for evMouseWheel
+    int8_t wheel = 0;  // mwUp or mwDown for evMouseWheel
     uint16_t modifiers = 0;
 };
 

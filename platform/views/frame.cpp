@@ -138,7 +138,8 @@ void TFrame::handleEvent(TEvent& event) {
         if (active && (w->flags & wfClose) && m.x >= kCloseLeft && m.x <= kCloseRight) {
             if (trackIcon(event, kCloseLeft, kCloseRight)) putEvent(TEvent::commandEvent(cmClose, w));
             clearEvent(event);
-        } else if ((w->flags & wfZoom) && (event.mouse.doubleClick || (active && m.x >= size.x - 5 && m.x <= size.x - 3))) {
+        } else if ((w->flags & wfZoom) &&
+                   (event.mouse.doubleClick || (active && m.x >= size.x - 5 && m.x <= size.x - 3))) {
             if (event.mouse.doubleClick || trackIcon(event, size.x - 5, size.x - 3))
                 putEvent(TEvent::commandEvent(cmZoom, w));
             clearEvent(event);

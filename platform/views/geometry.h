@@ -9,8 +9,16 @@ struct TPoint {
     int x = 0;
     int y = 0;
 
-    TPoint& operator+=(const TPoint& p) { x += p.x; y += p.y; return *this; }
-    TPoint& operator-=(const TPoint& p) { x -= p.x; y -= p.y; return *this; }
+    TPoint& operator+=(const TPoint& p) {
+        x += p.x;
+        y += p.y;
+        return *this;
+    }
+    TPoint& operator-=(const TPoint& p) {
+        x -= p.x;
+        y -= p.y;
+        return *this;
+    }
     friend TPoint operator+(TPoint p, const TPoint& q) { return p += q; }
     friend TPoint operator-(TPoint p, const TPoint& q) { return p -= q; }
     friend bool operator==(const TPoint&, const TPoint&) = default;
@@ -27,16 +35,32 @@ struct TRect {
     int width() const { return b.x - a.x; }
     int height() const { return b.y - a.y; }
 
-    TRect& move(int dx, int dy) { a.x += dx; a.y += dy; b.x += dx; b.y += dy; return *this; }
-    TRect& grow(int dx, int dy) { a.x -= dx; a.y -= dy; b.x += dx; b.y += dy; return *this; }
+    TRect& move(int dx, int dy) {
+        a.x += dx;
+        a.y += dy;
+        b.x += dx;
+        b.y += dy;
+        return *this;
+    }
+    TRect& grow(int dx, int dy) {
+        a.x -= dx;
+        a.y -= dy;
+        b.x += dx;
+        b.y += dy;
+        return *this;
+    }
     TRect& intersect(const TRect& r) {
-        a.x = std::max(a.x, r.a.x); a.y = std::max(a.y, r.a.y);
-        b.x = std::min(b.x, r.b.x); b.y = std::min(b.y, r.b.y);
+        a.x = std::max(a.x, r.a.x);
+        a.y = std::max(a.y, r.a.y);
+        b.x = std::min(b.x, r.b.x);
+        b.y = std::min(b.y, r.b.y);
         return *this;
     }
     TRect& unite(const TRect& r) {
-        a.x = std::min(a.x, r.a.x); a.y = std::min(a.y, r.a.y);
-        b.x = std::max(b.x, r.b.x); b.y = std::max(b.y, r.b.y);
+        a.x = std::min(a.x, r.a.x);
+        a.y = std::min(a.y, r.a.y);
+        b.x = std::max(b.x, r.b.x);
+        b.y = std::max(b.y, r.b.y);
         return *this;
     }
     bool contains(const TPoint& p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }

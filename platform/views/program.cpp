@@ -17,7 +17,9 @@ constexpr Command kInputRanOut = 0xFFFF;
 }  // namespace
 
 TProgram::TProgram(Terminal& terminal)
-    : TGroup(TRect(0, 0, terminal.size().width, terminal.size().height)), terminal_(terminal), screen_(terminal.size()) {
+    : TGroup(TRect(0, 0, terminal.size().width, terminal.size().height)),
+      terminal_(terminal),
+      screen_(terminal.size()) {
     application = this;
     state = sfVisible | sfSelected | sfFocused | sfActive | sfModal;
     options = 0;
@@ -109,8 +111,7 @@ void TProgram::getEvent(TEvent& event) {
         }
     }
     // Status line keys work everywhere, also while a dialog runs.
-    if (statusLine && ((event.what & evKeyDown) ||
-                       ((event.what & evMouseDown) && statusLine->containsMouse(event)))) {
+    if (statusLine && ((event.what & evKeyDown) || ((event.what & evMouseDown) && statusLine->containsMouse(event)))) {
         statusLine->handleEvent(event);
     }
 }
@@ -130,11 +131,8 @@ bool TProgram::convert(const InputEvent& input, TEvent& event) {
             event.keyDown.modifiers = kbPaste;
             event.keyDown.text = input.text;
             return true;
-        case InputType::Resize:
-            resizeScreen({input.x, input.y});
-            return false;
-        case InputType::Mouse:
-            break;
+        case InputType::Resize: resizeScreen({input.x, input.y}); return false;
+        case InputType::Mouse: break;
     }
     const TPoint where{input.x, input.y};
     event.mouse.where = where;
@@ -230,8 +228,8 @@ void TProgram::placeCursor() {
         if (!group->current) break;
         focused = group->current;
     }
-    bool visible = focused != this && (focused->state & (sfVisible | sfCursorVis | sfFocused)) ==
-                                          (sfVisible | sfCursorVis | sfFocused);
+    bool visible = focused != this &&
+                   (focused->state & (sfVisible | sfCursorVis | sfFocused)) == (sfVisible | sfCursorVis | sfFocused);
     TPoint p = focused->cursor;
     for (TView* v = focused; visible && v != this; v = v->owner) {
         if (!v->getExtent().contains(p) || !(v->state & sfVisible)) {

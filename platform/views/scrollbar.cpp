@@ -69,7 +69,8 @@ void TScrollBar::handleEvent(TEvent& event) {
         const int room = std::max(length(), 3) - 3;
         while (mouseEvent(event, evMouseMove)) {
             const int pos = std::clamp(posOf(event), 1, std::max(1, length() - 2));
-            if (room > 0) setValue(minVal + static_cast<int>((static_cast<long>(pos - 1) * (maxVal - minVal) + room / 2) / room));
+            if (room > 0)
+                setValue(minVal + static_cast<int>((static_cast<long>(pos - 1) * (maxVal - minVal) + room / 2) / room));
         }
     } else {
         // Arrows and pages step once at once and again while the button is

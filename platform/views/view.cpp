@@ -100,9 +100,7 @@ TPoint TView::makeLocal(TPoint global) const {
 
 bool TView::mouseInView(TPoint global) const { return getExtent().contains(makeLocal(global)); }
 
-bool TView::containsMouse(const TEvent& event) const {
-    return (state & sfVisible) && mouseInView(event.mouse.where);
-}
+bool TView::containsMouse(const TEvent& event) const { return (state & sfVisible) && mouseInView(event.mouse.where); }
 
 void TView::draw(Canvas& canvas) { canvas.fill(getExtent(), U' ', color(ColorRole::ScrollerNormal)); }
 
@@ -148,13 +146,12 @@ void TView::putInFrontOf(TView* target) {
     TGroup::Child child = std::move(group->children_[from]);
     group->children_.erase(group->children_.begin() + static_cast<std::ptrdiff_t>(from));
     const std::size_t to = target ? group->indexOf(target) : group->children_.size();
-    group->children_.insert(group->children_.begin() + static_cast<std::ptrdiff_t>(std::min(to, group->children_.size())),
-                            std::move(child));
+    group->children_.insert(
+        group->children_.begin() + static_cast<std::ptrdiff_t>(std::min(to, group->children_.size())),
+        std::move(child));
 }
 
-bool TView::isSelectable() const {
-    return (options & ofSelectable) && (state & sfVisible) && !(state & sfDisabled);
-}
+bool TView::isSelectable() const { return (options & ofSelectable) && (state & sfVisible) && !(state & sfDisabled); }
 
 uint16_t TView::getHelpCtx() { return (state & sfDragging) ? hcDragging : helpCtx; }
 
@@ -245,12 +242,23 @@ void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
                 case kbDown: dy = 1; break;
                 case kbCtrlLeft: dx = -8; break;
                 case kbCtrlRight: dx = 8; break;
-                case kbHome: if (move) r.move(limits.a.x - r.a.x, 0); break;
-                case kbEnd: if (move) r.move(limits.b.x - r.b.x, 0); break;
-                case kbPgUp: if (move) r.move(0, limits.a.y - r.a.y); break;
-                case kbPgDn: if (move) r.move(0, limits.b.y - r.b.y); break;
+                case kbHome:
+                    if (move) r.move(limits.a.x - r.a.x, 0);
+                    break;
+                case kbEnd:
+                    if (move) r.move(limits.b.x - r.b.x, 0);
+                    break;
+                case kbPgUp:
+                    if (move) r.move(0, limits.a.y - r.a.y);
+                    break;
+                case kbPgDn:
+                    if (move) r.move(0, limits.b.y - r.b.y);
+                    break;
                 case kbEnter: setState(sfDragging, false); return;
-                case kbEsc: apply(saved); setState(sfDragging, false); return;
+                case kbEsc:
+                    apply(saved);
+                    setState(sfDragging, false);
+                    return;
                 default: break;
             }
             if (grow) {

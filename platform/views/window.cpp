@@ -28,8 +28,7 @@ void TWindow::zoom() {
         zoomed_ = true;
     } else {
         zoomed_ = false;
-        locate(owner ? grownBounds(zoomRect, zoomRectFor_.x < 0 ? owner->size : zoomRectFor_, owner->size)
-                     : zoomRect);
+        locate(owner ? grownBounds(zoomRect, zoomRectFor_.x < 0 ? owner->size : zoomRectFor_, owner->size) : zoomRect);
     }
 }
 
@@ -71,8 +70,7 @@ void TWindow::handleEvent(TEvent& event) {
                     zoom();
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     } else if (event.what == evKeyDown) {
         if (event.keyDown.keyCode == kbTab) {

@@ -42,7 +42,9 @@ TEST_F(PrintJob, LinesGoOutWithCrLfCutAt255AndEndAtCtrlZ) {
         {"old\rmac\r", "old\r\nmac\r\n"},
         {"a\r\n\r\nb\r\n", "a\r\n\r\nb\r\n"},
         {longLine + "\r\nnext\r\n", std::string(255, 'a') + "\r\nnext\r\n"},
-        {"before\r\nhalf\x1A" "after\r\n", "before\r\nhalf\r\n"},
+        {"before\r\nhalf\x1A"
+         "after\r\n",
+         "before\r\nhalf\r\n"},
         {"x\r\n\x1Ay\r\n", "x\r\n"},
     };
     for (const Case& c : cases) {

@@ -74,7 +74,7 @@ protected:
 
 struct ShiftF4Case {
     const char* name;
-    const char* text;   // in the upper window, marked as MarkedText reads it
+    const char* text;  // in the upper window, marked as MarkedText reads it
     const char* offered;
     const std::vector<std::string>& (*rhymes)();
 };
@@ -198,22 +198,22 @@ void Down(MemoryTerminal& t) { t.key(kbDown); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rhymes, AltEnter,
-    ::testing::Values(
-        AltEnterCase{"AfterALetterASpaceFirst", "I went out on a date|", Down, "I went out on a date late|"},
-        AltEnterCase{"AfterABlank", "date |", Down, "date late|"},
-        AltEnterCase{"IntoAnEmptyText", "|", Down, "late|"},
-        AltEnterCase{"AtTheCursorMidText", "date|\r\nthen more", Down, "date late|\r\nthen more"},
-        AltEnterCase{"InPlaceOfTheTextsSelection", "on a [fate]", Down, "on a late|"},
-        AltEnterCase{"TheFirstRhymeWhereTheCursorStands", "on a |", [](MemoryTerminal&) {}, "on a date|"},
-        AltEnterCase{"TheSelectionInTheList", "date|",
-                     [](MemoryTerminal& keys) {
-                         keys.key(kbDown).key(kbDown).key(kbRight).key(kbRight);
-                         for (int i = 0; i < 5; ++i) keys.key(kbRight, kbShift);
-                     },
-                     "date quest|"},
-        AltEnterCase{"AWordDoubleClickedInTheList", "date|",
-                     [](MemoryTerminal& mouse) { mouse.doubleClick(66, 6); },  // "great", the fifth line
-                     "date great|"}),
+    ::testing::Values(AltEnterCase{"AfterALetterASpaceFirst", "I went out on a date|", Down,
+                                   "I went out on a date late|"},
+                      AltEnterCase{"AfterABlank", "date |", Down, "date late|"},
+                      AltEnterCase{"IntoAnEmptyText", "|", Down, "late|"},
+                      AltEnterCase{"AtTheCursorMidText", "date|\r\nthen more", Down, "date late|\r\nthen more"},
+                      AltEnterCase{"InPlaceOfTheTextsSelection", "on a [fate]", Down, "on a late|"},
+                      AltEnterCase{"TheFirstRhymeWhereTheCursorStands", "on a |", [](MemoryTerminal&) {}, "on a date|"},
+                      AltEnterCase{"TheSelectionInTheList", "date|",
+                                   [](MemoryTerminal& keys) {
+                                       keys.key(kbDown).key(kbDown).key(kbRight).key(kbRight);
+                                       for (int i = 0; i < 5; ++i) keys.key(kbRight, kbShift);
+                                   },
+                                   "date quest|"},
+                      AltEnterCase{"AWordDoubleClickedInTheList", "date|",
+                                   [](MemoryTerminal& mouse) { mouse.doubleClick(66, 6); },  // "great", the fifth line
+                                   "date great|"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RhymeKeys, AltEnterOnAnEmptyLineDoesNothing) {
@@ -272,7 +272,7 @@ TEST_F(RhymeKeys, TheRhymeGoesIntoTheTextWrittenOrAskedFromLastOrElseTheOneLastA
     // Shift-F4 in a window makes it the one the rhyme goes into.
     lower->select();
     term.key(kbShiftF4, kbShift).key(kbEnter).key(kbDown).key(kbDown);  // "hat", then "Pat"
-    term.click(5, 2).key(kbAltF4).key(kbEnter, kbAltShift);  // by way of the upper window
+    term.click(5, 2).key(kbAltF4).key(kbEnter, kbAltShift);             // by way of the upper window
     run();
     EXPECT_EQ(editorOf(lower)->text(), "hat Pat");
 

@@ -20,9 +20,7 @@ class RhymeRequest : public AppTest {
 protected:
     TRhymeEditor& rhyme() { return *RhymeWindow->rhymeEditor(); }
     // F4, then word typed into the Rhyme Box and Enter.
-    void ask(const std::string& word) {
-        term.key(kbF4).type(word).key(kbEnter);
-    }
+    void ask(const std::string& word) { term.key(kbF4).type(word).key(kbEnter); }
 };
 
 TEST_F(RhymeRequest, FillsTheRhymeWindowOneWordALine) {
@@ -117,7 +115,9 @@ TEST_F(RhymeRequest, AWordNotFoundLeadsToTheExplanation) {
     EXPECT_EQ(notFound[2], "║    Rhyme word not found." + Repeat(" ", 14) + "║");
     EXPECT_EQ(help[0], "╔═[■]" + Repeat("═", 24) + " Zebra " + Repeat("═", 29) + "╗");
     // The explanation's lines stand in 60 columns from its fifth column on.
-    auto line = [](const std::string& text) { return "║    " + text + Repeat(" ", 60 - static_cast<int>(text.size())) + "║"; };
+    auto line = [](const std::string& text) {
+        return "║    " + text + Repeat(" ", 60 - static_cast<int>(text.size())) + "║";
+    };
     EXPECT_EQ(help[2], line("The rhyme word may not have been found for one of"));
     EXPECT_EQ(help[6], line("  For example, \"sequestrate\" may not be found, but if"));
     EXPECT_EQ(help[12], line("  or because there are no words that rhyme with it."));

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 // The text: 300 lines of verse-like words, none wider than any of the
 // programs' views, so that none of them wraps or cuts a line.
 std::string Verse() {
-    static const char* const words[] = {"moon",  "light", "over",   "the",    "silver", "water", "softly",
-                                        "falls", "night", "and",    "shadow", "rhyme",  "of",    "morning",
+    static const char* const words[] = {"moon",  "light", "over",   "the",     "silver", "water", "softly",
+                                        "falls", "night", "and",    "shadow",  "rhyme",  "of",    "morning",
                                         "a",     "song",  "drifts", "through", "golden", "fields"};
     std::string text;
     unsigned seed = 12345;
@@ -145,12 +145,14 @@ bool Installed(const std::string& program) {
 std::string Escaped(const std::string& bytes) {
     std::string out;
     for (unsigned char c : bytes) {
-        if (c == 0x1b) out += "\\E";
+        if (c == 0x1b)
+            out += "\\E";
         else if (c < 0x20 || c == 0x7f) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02x", c);
             out += hex;
-        } else out += static_cast<char>(c);
+        } else
+            out += static_cast<char>(c);
     }
     return out;
 }
@@ -163,9 +165,12 @@ int main(int argc, char** argv) {
     bool show = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--term" && i + 1 < argc) term = argv[++i];
-        else if (arg == "--keys" && i + 1 < argc) keys = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--show") show = true;
+        if (arg == "--term" && i + 1 < argc)
+            term = argv[++i];
+        else if (arg == "--keys" && i + 1 < argc)
+            keys = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--show")
+            show = true;
         else {
             std::fprintf(stderr, "usage: %s [--term NAME] [--keys N] [--show]\n", argv[0]);
             return 2;
@@ -205,8 +210,8 @@ int main(int argc, char** argv) {
             std::printf("%-17s (%s)\n", editor.name.c_str(), r->ended.c_str());
             continue;
         }
-        std::printf("%-17s %12.1f %11.3f %12.1f %11.3f\n", editor.name.c_str(),
-                    r->typing.bytes, r->typing.ms, r->scrolling.bytes, r->scrolling.ms);
+        std::printf("%-17s %12.1f %11.3f %12.1f %11.3f\n", editor.name.c_str(), r->typing.bytes, r->typing.ms,
+                    r->scrolling.bytes, r->scrolling.ms);
         if (show) {
             std::printf("    typed:    %s\n", Escaped(r->typing.last).c_str());
             std::printf("    scrolled: %s\n", Escaped(r->scrolling.last).c_str());

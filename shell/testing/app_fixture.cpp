@@ -33,8 +33,8 @@ rhymedata::RhymeData FixtureData() {
     rhymedata::RhymeList longList;
     for (const std::string& word : AppTest::LongRhymes()) longList.push_back({ListEntry::Kind::Word, word});
     data.lists.push_back(longList);
-    data.index = {{"date", 0}, {"late", 0}, {"eight", 0}, {"great", 0}, {"cat", 1},
-                  {"hat", 1},  {"that", 1}, {"kaaa", 2}};
+    data.index = {{"date", 0}, {"late", 0}, {"eight", 0}, {"great", 0},
+                  {"cat", 1},  {"hat", 1},  {"that", 1},  {"kaaa", 2}};
     return data;
 }
 
@@ -95,9 +95,7 @@ void AppTest::start(const std::vector<std::string>& args) {
     run();
 }
 
-TRhymeEditWindow* AppTest::focusedWindow() const {
-    return dynamic_cast<TRhymeEditWindow*>(TProgram::deskTop->current);
-}
+TRhymeEditWindow* AppTest::focusedWindow() const { return dynamic_cast<TRhymeEditWindow*>(TProgram::deskTop->current); }
 
 std::vector<TRhymeEditWindow*> AppTest::editWindows() const {
     std::vector<TRhymeEditWindow*> windows;

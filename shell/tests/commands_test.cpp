@@ -28,10 +28,9 @@ TEST_F(Commands, MenuBarAndStatusLineShowTheProgramsMenus) {
     });
     run();
     const std::vector<std::string> expected = {
-        "┌──────────────────┐", "│ Open...   Alt-F2 │", "│ New              │",
-        "│ Save          F9 │", "│ Save as...       │", "│ Delete...        │",
-        "├──────────────────┤", "│ Print            │", "│ Change dir...    │",
-        "│ DOS shell        │", "│ Exit       Alt-X │", "└──────────────────┘",
+        "┌──────────────────┐", "│ Open...   Alt-F2 │", "│ New              │", "│ Save          F9 │",
+        "│ Save as...       │", "│ Delete...        │", "├──────────────────┤", "│ Print            │",
+        "│ Change dir...    │", "│ DOS shell        │", "│ Exit       Alt-X │", "└──────────────────┘",
     };
     EXPECT_EQ(file, expected);
 }
@@ -129,8 +128,8 @@ TEST_F(Commands, DeletingTheProgramsOwnFilesWarnsFirst) {
         bool warns;
     };
     const Case cases[] = {
-        {"/data/HELP.DAT", true},   {"/data/help.dat", true},   {"/anywhere/Zurerur.exe", true},
-        {"AlphaTab.dat", true},     {"/poems/MYPOEM.RHY", false}, {"/poems/help.dat.rhy", false},
+        {"/data/HELP.DAT", true}, {"/data/help.dat", true},     {"/anywhere/Zurerur.exe", true},
+        {"AlphaTab.dat", true},   {"/poems/MYPOEM.RHY", false}, {"/poems/help.dat.rhy", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
+#include "editor_dialogs.h"
 #include "app_fixture.h"
 #include "editor_dialog.h"
-#include "editor_dialogs.h"
 
 namespace {
 

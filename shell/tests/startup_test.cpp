@@ -87,8 +87,8 @@ TEST_F(StartUp, AfterAnyResizesTheWindowsLieWhereTheLayoutPutsThemAtThatSize) {
             term.resize(size);
             run();
             for (TRhymeEditWindow* w : editWindows())
-                EXPECT_TRUE(LiesInsideItsOwner(*w)) << w->getTitle(80) << " " << w->number << " at "
-                                                    << testing::PrintToString(w->getBounds());
+                EXPECT_TRUE(LiesInsideItsOwner(*w))
+                    << w->getTitle(80) << " " << w->number << " at " << testing::PrintToString(w->getBounds());
         }
         const int w = sequence.back().width, h = sequence.back().height - 2;
         SCOPED_TRACE(testing::Message() << "at " << w << "x" << h + 2);

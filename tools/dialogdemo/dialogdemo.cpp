@@ -65,33 +65,40 @@ public:
     }
 
     std::unique_ptr<TView> initMenuBar(const TRect& r) override {
-        return std::make_unique<TMenuBar>(TRect(r.a.x, r.a.y, r.b.x, r.a.y + 1), std::vector<TMenuItem>{
-            SubMenu("  ~F~ile  ", {
-                MenuItem("~O~pen...", cmOpen, kbAltF2, "Alt-F2"),
-                MenuItem("Save ~a~s...", cmSaveFileAs),
-                MenuLine(),
-                MenuItem("~C~hange dir...", cmChDir),
-                MenuItem("E~x~it", cmQuit, kbAltX, "Alt-X"),
-            }),
-            SubMenu("  ~S~earch  ", {
-                MenuItem("~F~ind...", cmSearch, kbF4, "F4"),
-                MenuItem("~U~ndo", cmUndo),
-            }),
-            SubMenu("  ~B~oxes  ", {
-                MenuItem("~Q~uestion", cmAsk),
-                MenuItem("~W~arning", cmWarn),
-            }),
-        });
+        return std::make_unique<TMenuBar>(TRect(r.a.x, r.a.y, r.b.x, r.a.y + 1),
+                                          std::vector<TMenuItem>{
+                                              SubMenu("  ~F~ile  ",
+                                                      {
+                                                          MenuItem("~O~pen...", cmOpen, kbAltF2, "Alt-F2"),
+                                                          MenuItem("Save ~a~s...", cmSaveFileAs),
+                                                          MenuLine(),
+                                                          MenuItem("~C~hange dir...", cmChDir),
+                                                          MenuItem("E~x~it", cmQuit, kbAltX, "Alt-X"),
+                                                      }),
+                                              SubMenu("  ~S~earch  ",
+                                                      {
+                                                          MenuItem("~F~ind...", cmSearch, kbF4, "F4"),
+                                                          MenuItem("~U~ndo", cmUndo),
+                                                      }),
+                                              SubMenu("  ~B~oxes  ",
+                                                      {
+                                                          MenuItem("~Q~uestion", cmAsk),
+                                                          MenuItem("~W~arning", cmWarn),
+                                                      }),
+                                          });
     }
 
     std::unique_ptr<TView> initStatusLine(const TRect& r) override {
-        return std::make_unique<TStatusLine>(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y), std::vector<TStatusDef>{
-            {0, 0xFFFF, {
-                {"  ~Alt-F2~ Open", kbAltF2, cmOpen},
-                {" ~F4~ Find ", kbF4, cmSearch},
-                {" ~F10~ Menu", kbF10, cmMenu},
-            }},
-        });
+        return std::make_unique<TStatusLine>(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y),
+                                             std::vector<TStatusDef>{
+                                                 {0,
+                                                  0xFFFF,
+                                                  {
+                                                      {"  ~Alt-F2~ Open", kbAltF2, cmOpen},
+                                                      {" ~F4~ Find ", kbF4, cmSearch},
+                                                      {" ~F10~ Menu", kbF10, cmMenu},
+                                                  }},
+                                             });
     }
 
     void handleEvent(TEvent& event) override {

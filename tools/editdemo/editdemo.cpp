@@ -13,8 +13,9 @@
 
 namespace {
 
-const char* kCodeNames[] = {"out of memory", "read error", "write error", "create error", "save modified?",
-                            "save untitled?", "save as?", "find?", "search failed", "replace?", "replace this?"};
+const char* kCodeNames[] = {"out of memory",  "read error",     "write error",  "create error",
+                            "save modified?", "save untitled?", "save as?",     "find?",
+                            "search failed",  "replace?",       "replace this?"};
 std::string lastQuestion = "F2 save  F3 clipboard  F6 next window  Alt-X quit";
 
 Command DemoDialog(int16_t code, void* info) {

@@ -12,9 +12,7 @@ std::size_t LevelSlot(int level) {
     return slot;
 }
 
-bool SubtitlesCanHold(const std::string& spelling) {
-    return spelling.find_first_of("'- ") == std::string::npos;
-}
+bool SubtitlesCanHold(const std::string& spelling) { return spelling.find_first_of("'- ") == std::string::npos; }
 
 }  // namespace
 

@@ -25,13 +25,13 @@ struct CompilerInputs {
 };
 
 struct CompiledRhymeData {
-    Vocabulary vocabulary;  // the words kept: no junk
-    std::size_t interjections = 0;       // junk left out of the vocabulary, by rule
+    Vocabulary vocabulary;          // the words kept: no junk
+    std::size_t interjections = 0;  // junk left out of the vocabulary, by rule
     std::size_t littleKnownNames = 0;
     Lexicon lexicon;
     RhymeLists lists;
     IndexChoice index;
-    RhymeData data;  // lists in the order of lists.keys, ready for WriteRhymeData
+    RhymeData data;                // lists in the order of lists.keys, ready for WriteRhymeData
     std::size_t wordsInLists = 0;  // lexicon words standing in at least one list
     std::size_t listCodes = 0;     // codes of all lists together
     std::size_t groupedCodes = 0;  // codes the same lists would take grouped by ending alone

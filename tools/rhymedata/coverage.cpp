@@ -86,8 +86,7 @@ bool ChooseBenchmarkWords(const std::filesystem::path& wordLists, EngineCheck& e
         }
         std::string line;
         while (words.size() < count && std::getline(in, line)) {
-            if (line.empty() || line.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
-                continue;
+            if (line.empty() || line.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
             const Lookup found = engine.Find(line);
             if (found == Lookup::DataFailed) {
                 error = "the rhyme data could not be read";

@@ -14,10 +14,10 @@ namespace rhymedata {
 
 struct LevelCoverage {
     int level = 0;
-    std::size_t words = 0;     // vocabulary words of this level (their smallest)
-    std::size_t rhyming = 0;   // of them, words standing in a rhyme list
-    std::size_t found = 0;     // rhyming words for which FindRhymeList finds a list
-    std::size_t ownList = 0;   // rhyming words found with a list that holds them
+    std::size_t words = 0;    // vocabulary words of this level (their smallest)
+    std::size_t rhyming = 0;  // of them, words standing in a rhyme list
+    std::size_t found = 0;    // rhyming words for which FindRhymeList finds a list
+    std::size_t ownList = 0;  // rhyming words found with a list that holds them
     // The same three weighted by the words' commonness frequency.
     double rhymingWeight = 0;
     double foundWeight = 0;

@@ -128,8 +128,10 @@ RhymeList GroupByEnding(const std::vector<std::string>& words) {
     std::map<std::string, std::vector<std::string>> groups;
     std::vector<std::string> loose;
     for (std::size_t w = 0; w < words.size(); ++w) {
-        if (endingOf[w] == 0) loose.push_back(words[w]);
-        else groups[std::string(Ending(words[w], endingOf[w]))].push_back(words[w]);
+        if (endingOf[w] == 0)
+            loose.push_back(words[w]);
+        else
+            groups[std::string(Ending(words[w], endingOf[w]))].push_back(words[w]);
     }
     std::vector<std::string> endings;
     for (const auto& [ending, members] : groups) endings.push_back(ending);

@@ -43,8 +43,7 @@ std::vector<IndexCandidate> IndexCandidates(const Lexicon& lexicon, const RhymeL
     return candidates;
 }
 
-IndexChoice ChooseIndex(std::vector<IndexCandidate> candidates,
-                        IndexPlan (*planner)(const std::vector<IndexEntry>&)) {
+IndexChoice ChooseIndex(std::vector<IndexCandidate> candidates, IndexPlan (*planner)(const std::vector<IndexEntry>&)) {
     IndexChoice choice;
     choice.candidates = candidates.size();
 

@@ -28,11 +28,11 @@ struct IndexCandidate {
 };
 
 struct IndexChoice {
-    std::vector<IndexEntry> entries;   // in order of priority
-    IndexPlan plan;                    // the layout of those entries
-    std::size_t candidates = 0;        // words that could have an entry
-    std::size_t pluralsLeftOut = 0;    // the search finds them through their singular
-    std::size_t unfindable = 0;        // no layout lets the search reach them
+    std::vector<IndexEntry> entries;     // in order of priority
+    IndexPlan plan;                      // the layout of those entries
+    std::size_t candidates = 0;          // words that could have an entry
+    std::size_t pluralsLeftOut = 0;      // the search finds them through their singular
+    std::size_t unfindable = 0;          // no layout lets the search reach them
     std::size_t firstLevelsLeftOut = 0;  // level 10 and 20 words that did not fit
 };
 

@@ -9,7 +9,9 @@ constexpr const char* kSuffixes[] = {"ness", "ing", "ers", "est", "es", "ed", "e
 constexpr std::size_t kFewestPairs = 3;
 constexpr double kSmallestShare = 0.9;
 
-bool IsConsonant(char c) { return c >= 'a' && c <= 'z' && std::string_view("aeiouy").find(c) == std::string_view::npos; }
+bool IsConsonant(char c) {
+    return c >= 'a' && c <= 'z' && std::string_view("aeiouy").find(c) == std::string_view::npos;
+}
 
 // The stems a form may come from when it ends with suffix: "bumming" from
 // "bum", "deranging" from "derange", "tidies" from "tidy".

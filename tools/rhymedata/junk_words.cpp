@@ -9,8 +9,7 @@ namespace rhymedata {
 JunkRule JunkRuleFor(const VocabularyWord& word, uint64_t count) {
     // Vowels drawn out or breathed on, hums and hesitations: no word of the
     // language is spelled like these.
-    static const std::regex kSounds("a+hh+|aa+h+|o+hh+|oo+h+|u+h+|e+hh+|u+m+|hm+|m+|erm?|s+h+|z+",
-                                    std::regex::icase);
+    static const std::regex kSounds("a+hh+|aa+h+|o+hh+|oo+h+|u+h+|e+hh+|u+m+|hm+|m+|erm?|s+h+|z+", std::regex::icase);
     if (std::regex_match(word.spelling, kSounds)) return JunkRule::Interjection;
     if (word.level >= 50 && IsCapitalised(word.spelling) && count < kWellKnownNameCount)
         return JunkRule::LittleKnownName;

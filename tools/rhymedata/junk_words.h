@@ -12,7 +12,7 @@ namespace rhymedata {
 
 enum class JunkRule {
     None,
-    Interjection,  // sounds spelled out: "aah", "ooh", "uhh", "umm", "er", "shh"
+    Interjection,     // sounds spelled out: "aah", "ooh", "uhh", "umm", "er", "shh"
     LittleKnownName,  // a name of level 50 or beyond that the subtitles name fewer than 10 times
 };
 

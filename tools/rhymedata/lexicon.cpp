@@ -69,8 +69,8 @@ std::vector<std::string> RhymingPronunciations(const std::vector<std::string>& p
 struct Pronounced {
     bool inDictionary = false;
     std::vector<std::string> rhyming;  // the pronunciations it rhymes by
-    std::vector<std::string> plain;  // per pronunciation: from the last stressed vowel
-    std::vector<std::string> light;  // per pronunciation: from the primary stress, or "" where not light
+    std::vector<std::string> plain;    // per pronunciation: from the last stressed vowel
+    std::vector<std::string> light;    // per pronunciation: from the primary stress, or "" where not light
     bool compound = false;
 };
 
@@ -99,8 +99,10 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
             std::string plain = EarKey(RhymeKey(phones));
             std::string light;
             if (lightSyllables.FinalIsLight(phones)) {
-                if (IsCompound(vocabulary[w].spelling, phones, known, dictionary)) p.compound = true;
-                else light = EarKey(RhymeKey(phones, true));
+                if (IsCompound(vocabulary[w].spelling, phones, known, dictionary))
+                    p.compound = true;
+                else
+                    light = EarKey(RhymeKey(phones, true));
             }
             AddKey(offered, plain);
             AddKey(offered, light);
@@ -128,14 +130,16 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
                 moved = true;
             } else {
                 AddKey(word.rhymeKeys, p.plain[i]);
-                if (!p.light[i].empty()) AddKey(word.weakKeys, p.plain[i]), kept = true;
-                else AddKey(full, p.plain[i]);
+                if (!p.light[i].empty())
+                    AddKey(word.weakKeys, p.plain[i]), kept = true;
+                else
+                    AddKey(full, p.plain[i]);
             }
         }
-        std::erase_if(word.weakKeys, [&](const std::string& key) {
-            return std::find(full.begin(), full.end(), key) != full.end();
-        });
-        for (const std::string& phones : p.rhyming) merged = merged || keysHeardAlike[EarKey(RhymeKey(phones))].size() > 1;
+        std::erase_if(word.weakKeys,
+                      [&](const std::string& key) { return std::find(full.begin(), full.end(), key) != full.end(); });
+        for (const std::string& phones : p.rhyming)
+            merged = merged || keysHeardAlike[EarKey(RhymeKey(phones))].size() > 1;
         lexicon.ear.lightFinal += moved;
         lexicon.ear.lightFinalKept += kept && !moved;
         lexicon.ear.compounds += p.compound;

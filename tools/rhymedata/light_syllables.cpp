@@ -30,8 +30,10 @@ LightSyllables::LightSyllables(const PronouncingDictionary& dictionary) {
         for (const std::string& phones : pronunciations) {
             char stress = ' ';
             const std::string rime = FinalRime(phones, stress);
-            if (stress == '0') ++rimes_[rime].unstressed;
-            else if (stress == '2') ++rimes_[rime].secondary;
+            if (stress == '0')
+                ++rimes_[rime].unstressed;
+            else if (stress == '2')
+                ++rimes_[rime].secondary;
         }
     }
 }

@@ -38,45 +38,48 @@ std::size_t BlockBytes(std::size_t codes) { return (codes + 818) / 819 * 512; }
 void PrintReport(const rhymedata::CompiledRhymeData& compiled, const std::filesystem::path& out) {
     const auto& lexicon = compiled.lexicon;
     std::printf("rhymedata: wrote %s\n", out.string().c_str());
-    std::printf("  junk:          %zu interjection spellings (aah, ooh, umm) and %zu little-known names (level 50\n"
-                "                 and beyond, named fewer than %ju times in the subtitles) left out\n",
-                compiled.interjections, compiled.littleKnownNames,
-                static_cast<std::uintmax_t>(rhymedata::kWellKnownNameCount));
-    std::printf("  words:         %zu in the lists (%zu pronounced by the dictionary, %zu by analogy:\n"
-                "                 %zu from their stem, %zu from their ending); %zu of %zu vocabulary words\n"
-                "                 left out (%zu without a known rhyme, %zu rhyming with no other word)\n",
-                compiled.wordsInLists, lexicon.pronounced, lexicon.byInflection + lexicon.byEnding,
-                lexicon.byInflection, lexicon.byEnding, compiled.vocabulary.size() - compiled.wordsInLists,
-                compiled.vocabulary.size(), lexicon.unknown, lexicon.words.size() - compiled.wordsInLists);
-    std::printf("  moved by rule: light last syllable %zu (rhyme from the primary stress; %zu kept their list,\n"
-                "                 alone there, %zu compounds kept theirs); unstressed AH/IH, AY ER, AW ER merged %zu;\n"
-                "                 stem before ending %zu; homograph sense %zu by list strength, %zu by the table\n",
-                lexicon.ear.lightFinal, lexicon.ear.lightFinalKept, lexicon.ear.compounds, lexicon.ear.merged,
-                lexicon.stemOverEnding, compiled.lists.mainByStrength, compiled.lists.mainByTable);
+    std::printf(
+        "  junk:          %zu interjection spellings (aah, ooh, umm) and %zu little-known names (level 50\n"
+        "                 and beyond, named fewer than %ju times in the subtitles) left out\n",
+        compiled.interjections, compiled.littleKnownNames, static_cast<std::uintmax_t>(rhymedata::kWellKnownNameCount));
+    std::printf(
+        "  words:         %zu in the lists (%zu pronounced by the dictionary, %zu by analogy:\n"
+        "                 %zu from their stem, %zu from their ending); %zu of %zu vocabulary words\n"
+        "                 left out (%zu without a known rhyme, %zu rhyming with no other word)\n",
+        compiled.wordsInLists, lexicon.pronounced, lexicon.byInflection + lexicon.byEnding, lexicon.byInflection,
+        lexicon.byEnding, compiled.vocabulary.size() - compiled.wordsInLists, compiled.vocabulary.size(),
+        lexicon.unknown, lexicon.words.size() - compiled.wordsInLists);
+    std::printf(
+        "  moved by rule: light last syllable %zu (rhyme from the primary stress; %zu kept their list,\n"
+        "                 alone there, %zu compounds kept theirs); unstressed AH/IH, AY ER, AW ER merged %zu;\n"
+        "                 stem before ending %zu; homograph sense %zu by list strength, %zu by the table\n",
+        lexicon.ear.lightFinal, lexicon.ear.lightFinalKept, lexicon.ear.compounds, lexicon.ear.merged,
+        lexicon.stemOverEnding, compiled.lists.mainByStrength, compiled.lists.mainByTable);
     std::size_t listWords = 0;
     for (const auto& words : compiled.lists.words) listWords += words.size();
-    std::printf("  rhyme lists:   %zu holding %zu words, %zu codes; %zu lists of the same words as another\n"
-                "                 left out\n",
-                compiled.lists.words.size(), listWords, compiled.listCodes, compiled.lists.repeatsLeftOut);
+    std::printf(
+        "  rhyme lists:   %zu holding %zu words, %zu codes; %zu lists of the same words as another\n"
+        "                 left out\n",
+        compiled.lists.words.size(), listWords, compiled.listCodes, compiled.lists.repeatsLeftOut);
     std::printf("  reading order: costs %zu codes, %zu bytes, over grouping by ending alone (%zu bytes)\n",
                 compiled.listCodes - compiled.groupedCodes,
-                BlockBytes(compiled.listCodes) - BlockBytes(compiled.groupedCodes),
-                BlockBytes(compiled.groupedCodes));
+                BlockBytes(compiled.listCodes) - BlockBytes(compiled.groupedCodes), BlockBytes(compiled.groupedCodes));
     const rhymedata::FirstScreenShare screens = rhymedata::MeasureFirstScreens(compiled);
-    std::printf("  first screens: over the %zu lists of level 10 words longer than %zu words, common words\n"
-                "                 (levels 10, 20) are %.1f%% of the first %zu, %.1f%% of the whole (%.2f times)\n",
-                screens.lists, 2 * rhymedata::kFirstScreen, Percent(screens.firstCommon, screens.firstWords),
-                rhymedata::kFirstScreen, Percent(screens.allCommon, screens.allWords),
-                Percent(screens.firstCommon, screens.firstWords) / Percent(screens.allCommon, screens.allWords));
+    std::printf(
+        "  first screens: over the %zu lists of level 10 words longer than %zu words, common words\n"
+        "                 (levels 10, 20) are %.1f%% of the first %zu, %.1f%% of the whole (%.2f times)\n",
+        screens.lists, 2 * rhymedata::kFirstScreen, Percent(screens.firstCommon, screens.firstWords),
+        rhymedata::kFirstScreen, Percent(screens.allCommon, screens.allWords),
+        Percent(screens.firstCommon, screens.firstWords) / Percent(screens.allCommon, screens.allWords));
     const auto& index = compiled.index;
-    std::printf("  index entries: %zu of %zu candidates (%zu plurals left to the plural retry, %zu words of\n"
-                "                 runs sharing seven letters that one section's scan cannot reach)\n",
-                index.entries.size(), index.candidates, index.pluralsLeftOut, index.unfindable);
+    std::printf(
+        "  index entries: %zu of %zu candidates (%zu plurals left to the plural retry, %zu words of\n"
+        "                 runs sharing seven letters that one section's scan cannot reach)\n",
+        index.entries.size(), index.candidates, index.pluralsLeftOut, index.unfindable);
     std::printf("  index codes:   %zu of %zu (%.1f%%)\n", index.plan.codesUsed, index.plan.capacity,
                 Percent(index.plan.codesUsed, index.plan.capacity));
     if (index.firstLevelsLeftOut > 0)
-        std::printf("  warning: %zu words of levels 10 and 20 did not fit into the index\n",
-                    index.firstLevelsLeftOut);
+        std::printf("  warning: %zu words of levels 10 and 20 did not fit into the index\n", index.firstLevelsLeftOut);
     std::printf("  files:        ");
     for (const char* name : kFileNames) {
         std::error_code ec;
@@ -119,12 +122,18 @@ int main(int argc, char** argv) {
             return 2;
         }
         const char* value = argv[++i];
-        if (arg == "--dictionary") inputs.dictionary = value;
-        else if (arg == "--word-lists") inputs.wordLists = value;
-        else if (arg == "--frequencies") inputs.frequencies = value;
-        else if (arg == "--homographs") inputs.homographs = value;
-        else if (arg == "--out") out = value;
-        else if (arg == "--benchmark-words") benchmarkWords = value;
+        if (arg == "--dictionary")
+            inputs.dictionary = value;
+        else if (arg == "--word-lists")
+            inputs.wordLists = value;
+        else if (arg == "--frequencies")
+            inputs.frequencies = value;
+        else if (arg == "--homographs")
+            inputs.homographs = value;
+        else if (arg == "--out")
+            out = value;
+        else if (arg == "--benchmark-words")
+            benchmarkWords = value;
         else {
             std::fprintf(stderr, "rhymedata: unknown option %s\n%s", argv[i - 1], kUsage);
             return 2;

@@ -31,8 +31,7 @@ const std::vector<std::string>* PronouncingDictionary::Find(std::string_view spe
     return it == pronunciations.end() ? nullptr : &it->second;
 }
 
-bool ParsePronouncingLine(std::string_view line, std::string& spelling, int& variant,
-                          std::string& phones) {
+bool ParsePronouncingLine(std::string_view line, std::string& spelling, int& variant, std::string& phones) {
     line = Trim(line);
     std::size_t pos = 0;
     std::string_view key;
@@ -48,8 +47,10 @@ bool ParsePronouncingLine(std::string_view line, std::string& spelling, int& var
             int number = 0;
             bool digits = open + 1 < key.size() - 1;
             for (std::size_t i = open + 1; i + 1 < key.size(); ++i) {
-                if (key[i] < '0' || key[i] > '9' || number > 9999) digits = false;
-                else number = number * 10 + (key[i] - '0');
+                if (key[i] < '0' || key[i] > '9' || number > 9999)
+                    digits = false;
+                else
+                    number = number * 10 + (key[i] - '0');
             }
             if (digits) {
                 variant = number;
@@ -91,8 +92,7 @@ bool ReadPronouncingDictionary(const std::filesystem::path& file, PronouncingDic
     std::string line, spelling, phones;
     int variant = 0;
     while (std::getline(in, line)) {
-        if (ParsePronouncingLine(line, spelling, variant, phones))
-            numbered[spelling].emplace(variant, phones);
+        if (ParsePronouncingLine(line, spelling, variant, phones)) numbered[spelling].emplace(variant, phones);
     }
     if (in.bad()) {
         error = "cannot read " + file.string();

@@ -75,13 +75,16 @@ RhymeList EncodeInOrder(const std::vector<std::string>& words) {
             auto held = std::find_if(next.begin(), next.end(), [&](const State& s) { return s.ending == ending; });
             if (held != next.end() && held->cost <= cost) continue;
             steps.push_back({best.step, ending, true, true});
-            if (held != next.end()) *held = {ending, cost, steps.size() - 1};
-            else next.push_back({ending, cost, steps.size() - 1});
+            if (held != next.end())
+                *held = {ending, cost, steps.size() - 1};
+            else
+                next.push_back({ending, cost, steps.size() - 1});
         }
         const std::size_t cheapest = std::min_element(next.begin(), next.end(), [](const State& a, const State& b) {
                                          return a.cost < b.cost;
                                      })->cost;
-        std::erase_if(next, [&](const State& s) { return !s.ending.empty() && s.cost >= cheapest + TextCodes(s.ending) + 2; });
+        std::erase_if(
+            next, [&](const State& s) { return !s.ending.empty() && s.cost >= cheapest + TextCodes(s.ending) + 2; });
         states = std::move(next);
     }
 

@@ -18,8 +18,7 @@ struct Strength {
 
 }  // namespace
 
-bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists,
-                      std::string& error) {
+bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists, std::string& error) {
     std::map<std::string, std::vector<std::string>> byKey;
     for (const LexiconWord& word : lexicon.words)
         for (const std::string& key : word.rhymeKeys) byKey[key].push_back(word.spelling);

@@ -16,14 +16,13 @@ struct RhymeLists {
     std::vector<std::string> keys;                // list n rhymes on keys[n]; sorted
     std::vector<std::vector<std::string>> words;  // list n's spellings, sorted
     std::vector<int> mainList;                    // per lexicon word; -1 when it rhymes with nothing
-    std::size_t repeatsLeftOut = 0;  // lists of the same words as an earlier one, not made
+    std::size_t repeatsLeftOut = 0;               // lists of the same words as an earlier one, not made
     std::size_t mainByStrength = 0;  // words whose main list is not their first pronunciation's, by strength
     std::size_t mainByTable = 0;     // ... by the table
 };
 
 // False, with the reason, when a table entry names a word that has not
 // several lists, or a rhyme word that shares none of them.
-bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists,
-                      std::string& error);
+bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists, std::string& error);
 
 }  // namespace rhymedata

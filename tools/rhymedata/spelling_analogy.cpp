@@ -17,8 +17,7 @@ bool EndsInRhyme(std::string_view key, std::string_view rhyme) {
 
 }  // namespace
 
-SpellingAnalogy::SpellingAnalogy(std::vector<std::pair<std::string, std::string>> known,
-                                 AnalogyRule rule)
+SpellingAnalogy::SpellingAnalogy(std::vector<std::pair<std::string, std::string>> known, AnalogyRule rule)
     : rule_(rule) {
     known_.reserve(known.size());
     for (auto& [spelling, key] : known) {
@@ -42,9 +41,9 @@ AnalogyGuess SpellingAnalogy::Guess(std::string_view spelling) const {
     const std::size_t shortest = std::max<std::size_t>(rule_.shortestEnding, 1);
     for (std::size_t length = reversed.size(); length >= shortest; --length) {
         const std::string_view ending(reversed.data(), length);
-        auto it = std::lower_bound(
-            known_.begin(), known_.end(), ending,
-            [](const Known& k, std::string_view e) { return k.reversed.compare(0, e.size(), e) < 0; });
+        auto it = std::lower_bound(known_.begin(), known_.end(), ending, [](const Known& k, std::string_view e) {
+            return k.reversed.compare(0, e.size(), e) < 0;
+        });
         std::map<std::string_view, std::size_t> votes;
         std::size_t sharing = 0;
         for (; it != known_.end() && it->reversed.compare(0, length, ending) == 0; ++it) {
@@ -72,8 +71,8 @@ AnalogyGuess SpellingAnalogy::Guess(std::string_view spelling) const {
         // agrees with the rhyme, though it has a list of its own.
         for (const auto& [key, count] : votes)
             if (EndsInRhyme(key, guess.rhymeKey)) guess.agreeing += count;
-        const bool clearMajority = static_cast<double>(guess.agreeing) >=
-                                   rule_.smallestShare * static_cast<double>(sharing);
+        const bool clearMajority =
+            static_cast<double>(guess.agreeing) >= rule_.smallestShare * static_cast<double>(sharing);
         const bool closerAgree = std::all_of(closer.begin(), closer.end(),
                                              [&](std::string_view key) { return EndsInRhyme(key, guess.rhymeKey); });
         if (!clearMajority || !closerAgree) guess.rhymeKey.clear();

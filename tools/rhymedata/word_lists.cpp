@@ -11,10 +11,10 @@ namespace {
 // nullptr for those that have none.
 const char* FoldLatin1(unsigned code) {
     static const char* const kFold[64] = {
-        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-        "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", nullptr, "ss",
-        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", nullptr, "y",
+        "A", "A", "A", "A", "A", "A", "AE", "C",     "E", "E", "E", "E", "I", "I", "I",     "I",
+        "D", "N", "O", "O", "O", "O", "O",  nullptr, "O", "U", "U", "U", "U", "Y", nullptr, "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c",     "e", "e", "e", "e", "i", "i", "i",     "i",
+        "d", "n", "o", "o", "o", "o", "o",  nullptr, "o", "u", "u", "u", "u", "y", nullptr, "y",
     };
     return code >= 0xC0 && code <= 0xFF ? kFold[code - 0xC0] : nullptr;
 }
@@ -29,10 +29,8 @@ struct ListFile {
 };
 
 constexpr ListFile kListFiles[] = {
-    {"english-words", false},       {"american-words", false},
-    {"english-contractions", false}, {"english-upper", true},
-    {"american-upper", true},       {"english-proper-names", true},
-    {"american-proper-names", true},
+    {"english-words", false}, {"american-words", false},      {"english-contractions", false}, {"english-upper", true},
+    {"american-upper", true}, {"english-proper-names", true}, {"american-proper-names", true},
 };
 
 }  // namespace
@@ -66,19 +64,20 @@ std::string CleanSpelling(std::string_view line) {
     if (word.size() > 2 && word.compare(word.size() - 2, 2, "'s") == 0) return {};
     int letters = 0, capitals = 0;
     for (char c : word) {
-        if (IsLetter(c)) ++letters;
-        else if (c != '\'' && c != '-') return {};
+        if (IsLetter(c))
+            ++letters;
+        else if (c != '\'' && c != '-')
+            return {};
         if (IsUpper(c)) ++capitals;
     }
     if (letters == 1 && word != "a" && word != "I") return {};
-    if (capitals > 1 && capitals == letters) return {};  // CIA, NATO: abbreviations
-    if (capitals > 0 && word.size() == 2) return {};     // Ca, Fe, Mt: symbols and abbreviations
+    if (capitals > 1 && capitals == letters) return {};                      // CIA, NATO: abbreviations
+    if (capitals > 0 && word.size() == 2) return {};                         // Ca, Fe, Mt: symbols and abbreviations
     if (word.find_first_of("aeiouyAEIOUY") == std::string::npos) return {};  // Mr, Wm, hmm
     return word;
 }
 
-bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary,
-                    std::string& error) {
+bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary, std::string& error) {
     struct Seen {
         std::string lowerForm;    // the spelling from a list of common words, if any
         std::string capitalForm;  // the first capitalised spelling in sorted order
@@ -102,9 +101,9 @@ bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& 
                 if (word.empty()) continue;
                 Seen& entry = seen[LowerCase(word)];
                 entry.level = std::min(entry.level, level);
-                const bool capitalised =
-                    list.capitalised || std::any_of(word.begin(), word.end(), IsUpper);
-                if (!capitalised) entry.lowerForm = word;
+                const bool capitalised = list.capitalised || std::any_of(word.begin(), word.end(), IsUpper);
+                if (!capitalised)
+                    entry.lowerForm = word;
                 else if (entry.capitalForm.empty() || word < entry.capitalForm)
                     entry.capitalForm = word;
             }

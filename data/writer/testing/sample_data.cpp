@@ -22,13 +22,15 @@ public:
     }
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
     template <typename T, std::size_t N>
-    const T& Pick(const T (&items)[N]) { return items[Below(N)]; }
+    const T& Pick(const T (&items)[N]) {
+        return items[Below(N)];
+    }
 
 private:
     uint64_t state_;
 };
 
-const char* const kOnsets[] = {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "t",
+const char* const kOnsets[] = {"b", "c", "d", "f", "g",  "h",  "j",  "k",  "l",  "m",  "n",  "p",  "r",  "s",  "t",
                                "v", "w", "y", "z", "st", "tr", "pl", "gr", "ch", "sh", "th", "br", "cr", "qu", ""};
 const char* const kVowels[] = {"a", "e", "i", "o", "u", "ai", "ea", "oo", "ou", "ie"};
 const char* const kCodas[] = {"", "n", "r", "t", "s", "l", "st", "nd", "ck", "ng", "te", "ke", "ght"};
@@ -56,9 +58,7 @@ Word MakeWord(Random& random, const std::string& prefix, int syllables) {
     return word;
 }
 
-bool Usable(const std::string& word) {
-    return word.size() <= 19 && UnfindableReason(word).empty();
-}
+bool Usable(const std::string& word) { return word.size() <= 19 && UnfindableReason(word).empty(); }
 
 // Candidate words in the order they are taken: plain words of one to four
 // syllables, and families that share a beginning of seven letters or more.
@@ -73,7 +73,8 @@ std::vector<Word> Candidates(Random& random, std::size_t count) {
             std::string prefix;
             while (prefix.size() < 7) prefix += std::string(random.Pick(kOnsets)) + random.Pick(kVowels);
             const std::size_t members = 3 + random.Below(random.Below(8) == 0 ? 90 : 25);
-            for (std::size_t m = 0; m < members; ++m) add(MakeWord(random, prefix, 1 + static_cast<int>(random.Below(2))));
+            for (std::size_t m = 0; m < members; ++m)
+                add(MakeWord(random, prefix, 1 + static_cast<int>(random.Below(2))));
         } else {
             const int syllables = 1 + static_cast<int>(random.Below(10) < 3 ? 0 : random.Below(4));
             add(MakeWord(random, "", syllables));
@@ -100,14 +101,11 @@ RhymeData Assemble(const std::vector<Word>& words, std::size_t count, Random& ra
             data.index.push_back({member, list});
             const std::string stem = member.substr(0, member.size() - ending.size());
             switch (random.Below(12)) {
-                case 0:
-                    entries.push_back({ListEntry::Kind::Word, member});
-                    break;
+                case 0: entries.push_back({ListEntry::Kind::Word, member}); break;
                 case 1:
                     entries.push_back({ListEntry::Kind::WordWithEnding, stem.empty() ? stem : Capitalised(stem)});
                     break;
-                default:
-                    entries.push_back({ListEntry::Kind::WordWithEnding, stem});
+                default: entries.push_back({ListEntry::Kind::WordWithEnding, stem});
             }
             if (member.size() <= 8 && random.Below(25) == 0) {
                 const char* joins[] = {" ", "-", "'"};
@@ -184,15 +182,9 @@ std::vector<std::string> DeliveredWords(const RhymeList& list) {
     std::string ending;
     for (const ListEntry& entry : list) {
         switch (entry.kind) {
-            case ListEntry::Kind::Ending:
-                ending = entry.text;
-                break;
-            case ListEntry::Kind::Word:
-                words.push_back(entry.text);
-                break;
-            case ListEntry::Kind::WordWithEnding:
-                words.push_back(entry.text + ending);
-                break;
+            case ListEntry::Kind::Ending: ending = entry.text; break;
+            case ListEntry::Kind::Word: words.push_back(entry.text); break;
+            case ListEntry::Kind::WordWithEnding: words.push_back(entry.text + ending); break;
         }
     }
     return words;

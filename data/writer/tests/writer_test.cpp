@@ -76,9 +76,20 @@ TEST(PlanIndex, TellsHowFarAnIndexTooLargeGoesPastTheCapacity) {
 
 TEST(PlanIndex, RejectsWordsNoLookupCanFind) {
     const std::vector<IndexEntry> index = {
-        {"", 0},         {"Capital", 0}, {"well-known", 0}, {"o'clock", 0}, {std::string(31, 'a'), 0},
-        {"zp", 0},       {"zzz", 0},     {"two words", 0},  {"date", 40000}, {"date", 1},
-        {"date", 2},     {"z", 0},       {"zoo", 0},        {std::string(30, 'a'), 0},
+        {"", 0},
+        {"Capital", 0},
+        {"well-known", 0},
+        {"o'clock", 0},
+        {std::string(31, 'a'), 0},
+        {"zp", 0},
+        {"zzz", 0},
+        {"two words", 0},
+        {"date", 40000},
+        {"date", 1},
+        {"date", 2},
+        {"z", 0},
+        {"zoo", 0},
+        {std::string(30, 'a'), 0},
     };
     const rhymedata::IndexPlan plan = rhymedata::PlanIndex(index);
     EXPECT_FALSE(plan.fits);
@@ -173,19 +184,22 @@ TEST(WriteRhymeData, RefusesDataTheReaderWouldNotDeliverAsWritten) {
         {"a word with its ending over 19", with({{K::Ending, "abcdefghij"}, {K::WordWithEnding, "abcdefghij"}})},
         {"the ending alone when it is empty", with({{K::Ending, ""}, {K::WordWithEnding, ""}})},
         {"an ending of 11 characters", with({{K::Ending, "abcdefghijk"}})},
-        {"an index word naming a missing list", [] {
+        {"an index word naming a missing list",
+         [] {
              rhymedata::RhymeData data;
              data.lists = {{{K::Word, "word"}}};
              data.index = {{"word", 1}};
              return data;
          }()},
-        {"an index too large", [] {
+        {"an index too large",
+         [] {
              rhymedata::RhymeData data;
              data.lists = {{{K::Word, "word"}}};
              data.index = CounterWords(30000);
              return data;
          }()},
-        {"an index word no lookup finds", [] {
+        {"an index word no lookup finds",
+         [] {
              rhymedata::RhymeData data;
              data.lists = {{{K::Word, "word"}}};
              data.index = {{"well-known", 0}};

@@ -40,8 +40,8 @@ FindDialog MakeFind(uint16_t historyId) {
     f.text = d.insert(std::make_unique<TInputLine>(TRect(3, 3, 32, 4), 80));
     f.label = d.insert(std::make_unique<TLabel>(TRect(2, 2, 15, 3), "~T~ext to find", f.text));
     d.insert(std::make_unique<THistory>(TRect(32, 3, 35, 4), f.text, historyId));
-    f.boxes = d.insert(std::make_unique<TCheckBoxes>(TRect(3, 5, 35, 7),
-                                                    std::vector<std::string>{"~C~ase sensitive", "~W~hole words only"}));
+    f.boxes = d.insert(std::make_unique<TCheckBoxes>(
+        TRect(3, 5, 35, 7), std::vector<std::string>{"~C~ase sensitive", "~W~hole words only"}));
     f.ok = d.insert(std::make_unique<TButton>(TRect(14, 9, 24, 11), "O~K~", cmOK, bfDefault));
     f.cancel = d.insert(std::make_unique<TButton>(TRect(26, 9, 36, 11), "Cancel", cmCancel, bfNormal));
     d.selectNext(false);
@@ -71,19 +71,20 @@ TEST_F(DialogTest, FindDialogShowsItsControls) {
         app.render();
         // The dialog stands centred: screen columns 21..58, rows 6..17.
         EXPECT_EQ(Rows(term, 6, 18, 21, 38), (std::vector<std::string>{
-                      "╔═[■]═══════════ Find ═══════════════╗",
-                      "║                                    ║",
-                      "║  Text to find                      ║",
-                      "║   rhyme                       ▐↓▌  ║",
-                      "║                                    ║",
-                      "║   [ ] Case sensitive               ║",
-                      "║   [X] Whole words only             ║",
-                      "║                                    ║",
-                      "║                                    ║",
-                      "║                 OK   ▄    Cancel ▄ ║",
-                      "║              ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀ ║",
-                      "╚════════════════════════════════════╝",
-                  })) << term.dump();
+                                                 "╔═[■]═══════════ Find ═══════════════╗",
+                                                 "║                                    ║",
+                                                 "║  Text to find                      ║",
+                                                 "║   rhyme                       ▐↓▌  ║",
+                                                 "║                                    ║",
+                                                 "║   [ ] Case sensitive               ║",
+                                                 "║   [X] Whole words only             ║",
+                                                 "║                                    ║",
+                                                 "║                                    ║",
+                                                 "║                 OK   ▄    Cancel ▄ ║",
+                                                 "║              ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀ ║",
+                                                 "╚════════════════════════════════════╝",
+                                             }))
+            << term.dump();
         EXPECT_EQ(term.attrAt(24, 8), 0x7E) << "the label's hot letter";
         EXPECT_EQ(term.attrAt(25, 8), 0x7F) << "the label of the focused line is light";
         EXPECT_EQ(term.attrAt(25, 9), 0x2F) << "text set by setData is selected";
@@ -141,7 +142,7 @@ TEST_F(DialogTest, HotLettersPressButtonsToggleBoxesAndFocusLinks) {
         term.then([&] {
             EXPECT_EQ(f.dialog->current, f.text) << "the label focuses its line";
             term.key(kbTab).key(kbTab);  // to OK
-            term.type("t");               // plain label letter away from the input line
+            term.type("t");              // plain label letter away from the input line
             term.then([&] {
                 EXPECT_EQ(f.dialog->current, f.text);
                 term.key(kbTab).key(kbTab).type("k");  // plain button letter on a button
@@ -224,11 +225,12 @@ TEST_F(DialogTest, HistoryIsSharedByNumberMostRecentFirstWithoutRepeats) {
     term.then([&] {
         app.render();
         EXPECT_EQ(Rows(term, 8, 12, 23, 34), (std::vector<std::string>{
-                      "╔═[■]════════════════════════════╗",
-                      "║ moon                           ║",
-                      "║ june                           ║",
-                      "╚════════════════════════════════╝",
-                  })) << term.dump();
+                                                 "╔═[■]════════════════════════════╗",
+                                                 "║ moon                           ║",
+                                                 "║ june                           ║",
+                                                 "╚════════════════════════════════╝",
+                                             }))
+            << term.dump();
         EXPECT_EQ(term.attrAt(26, 10), 0x2F) << "the entry equal to the line is focused";
         term.key(kbUp).key(kbEnter);
         term.then([&] {

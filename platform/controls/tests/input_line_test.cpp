@@ -34,12 +34,16 @@ struct Line {
     }
 
     void send(const std::string& name) {
-        struct Named { const char* name; KeyCode code; uint16_t mods; };
+        struct Named {
+            const char* name;
+            KeyCode code;
+            uint16_t mods;
+        };
         static const Named table[] = {
-            {"L", kbLeft, 0}, {"R", kbRight, 0}, {"SL", kbLeft, kbShift}, {"SR", kbRight, kbShift},
-            {"CL", kbCtrlLeft, 0}, {"CR", kbCtrlRight, 0}, {"SCL", kbCtrlLeft, kbShift},
-            {"Home", kbHome, 0}, {"End", kbEnd, 0}, {"SHome", kbHome, kbShift}, {"SEnd", kbEnd, kbShift},
-            {"BS", kbBack, 0}, {"Del", kbDel, 0}, {"Ins", kbIns, 0}, {"^Y", kbCtrlY, 0},
+            {"L", kbLeft, 0},      {"R", kbRight, 0},          {"SL", kbLeft, kbShift},      {"SR", kbRight, kbShift},
+            {"CL", kbCtrlLeft, 0}, {"CR", kbCtrlRight, 0},     {"SCL", kbCtrlLeft, kbShift}, {"Home", kbHome, 0},
+            {"End", kbEnd, 0},     {"SHome", kbHome, kbShift}, {"SEnd", kbEnd, kbShift},     {"BS", kbBack, 0},
+            {"Del", kbDel, 0},     {"Ins", kbIns, 0},          {"^Y", kbCtrlY, 0},
         };
         for (const Named& n : table) {
             if (name == n.name) {
@@ -69,23 +73,27 @@ struct Line {
 }  // namespace
 
 TEST(InputLine, EditingKeys) {
-    struct Case { const char* initial; const char* keys; const char* expect; };
+    struct Case {
+        const char* initial;
+        const char* keys;
+        const char* expect;
+    };
     const Case cases[] = {
-        {"rhyme", "time", "time|"},                          // typing replaces text set by setData
-        {"rhyme", "{Home}t", "t|rhyme"},                     // a movement keeps the text
+        {"rhyme", "time", "time|"},       // typing replaces text set by setData
+        {"rhyme", "{Home}t", "t|rhyme"},  // a movement keeps the text
         {"rhyme", "{L}{BS}", "rhy|e"},
         {"rhyme", "{Home}{Del}{R}{Del}", "h|me"},
         {"one two  three", "{CL}{CL}", "one |two  three"},
         {"one two  three", "{Home}{CR}{CR}", "one two  |three"},
-        {"one two", "{Home}{SR}{SR}x", "x|e two"},           // Shift selects, typing replaces
+        {"one two", "{Home}{SR}{SR}x", "x|e two"},  // Shift selects, typing replaces
         {"one two", "{End}{SCL}", "one [|two]"},
-        {"one two", "{End}{SHome}{SR}", "o[|ne two]"},        // the anchor stays where it was
-        {"one two", "{SCL}", "[one ]|two"},                   // extends the selection setData made
+        {"one two", "{End}{SHome}{SR}", "o[|ne two]"},  // the anchor stays where it was
+        {"one two", "{SCL}", "[one ]|two"},             // extends the selection setData made
         {"one two", "{Home}{SEnd}{BS}", "|"},
-        {"one", "{End}{Ins}{L}{L}XYZ", "oXYZ|"},             // overwrite, then appending
+        {"one", "{End}{Ins}{L}{L}XYZ", "oXYZ|"},  // overwrite, then appending
         {"one", "{Home}{Ins}{Ins}ab", "ab|one"},
         {"one", "{^Y}", "|"},
-        {"día", "{End}{L}{BS}", "d|a"},                       // UTF-8 characters move and delete as one
+        {"día", "{End}{L}{BS}", "d|a"},  // UTF-8 characters move and delete as one
         {"día", "{Home}{R}{R}{SL}", "d[|í]a"},
         {"ab", "{End}é", "abé|"},
     };

@@ -35,10 +35,14 @@ struct ListTest : ::testing::Test {
 }  // namespace
 
 TEST_F(ListTest, KeysMoveTheFocusAndKeepItInView) {
-    struct Step { KeyCode key; int focused; int top; };
+    struct Step {
+        KeyCode key;
+        int focused;
+        int top;
+    };
     const Step steps[] = {
-        {kbDown, 1, 0}, {kbPgDn, 5, 1}, {kbEnd, 19, 15}, {kbUp, 18, 15},
-        {kbPgUp, 14, 14}, {kbHome, 0, 0}, {kbUp, 0, 0}, {kbCtrlPgDn, 19, 15},
+        {kbDown, 1, 0},   {kbPgDn, 5, 1}, {kbEnd, 19, 15}, {kbUp, 18, 15},
+        {kbPgUp, 14, 14}, {kbHome, 0, 0}, {kbUp, 0, 0},    {kbCtrlPgDn, 19, 15},
     };
     for (const Step& s : steps) {
         term.key(s.key);
@@ -47,8 +51,9 @@ TEST_F(ListTest, KeysMoveTheFocusAndKeepItInView) {
         EXPECT_EQ(list.topItem, s.top) << s.key;
         EXPECT_EQ(w->bar->value, s.focused) << "the scroll bar follows";
     }
-    EXPECT_EQ(Rows(term, 2, 7, 1, 18), (std::vector<std::string>{
-                  " word15           ", " word16           ", " word17           ", " word18           ", " word19           "}));
+    EXPECT_EQ(Rows(term, 2, 7, 1, 18),
+              (std::vector<std::string>{" word15           ", " word16           ", " word17           ",
+                                        " word18           ", " word19           "}));
     EXPECT_EQ(term.attrAt(2, 6), 0x2F) << "the focused item of the focused list";
     EXPECT_EQ(term.attrAt(2, 5), 0x30);
     term.type(" ");

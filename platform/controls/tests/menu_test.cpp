@@ -13,35 +13,40 @@ enum : Command { cmOpen = 100, cmNew = 101, cmPrint = 85, cmShowClip = 105, cmHe
 
 std::vector<TMenuItem> WriterMenu() {
     return {
-        SubMenu("  ~F~ile  ", {
-            MenuItem("~O~pen...", cmOpen, kbAltF2, "Alt-F2"),
-            MenuItem("~N~ew", cmNew),
-            MenuItem("~S~ave", cmSave, kbF9, "F9"),
-            MenuItem("Save ~a~s...", cmSaveAs),
-            MenuLine(),
-            MenuItem("~P~rint", cmPrint),
-            MenuItem("E~x~it", cmQuit, kbAltX, "Alt-X"),
-        }),
-        SubMenu("  ~E~dit  ", {
-            MenuItem("~U~ndo", cmUndo),
-            MenuLine(),
-            MenuItem("Cu~t~", cmCut, kbShiftDel, "Shift-Del"),
-            MenuItem("~S~how clipboard", cmShowClip),
-        }),
-        SubMenu("  ~W~indows  ", {
-            MenuItem("~Z~oom", cmZoom, kbF8, "F8"),
-            MenuItem("~C~lose", cmClose, kbAltF3, "Alt-F3"),
-        }),
+        SubMenu("  ~F~ile  ",
+                {
+                    MenuItem("~O~pen...", cmOpen, kbAltF2, "Alt-F2"),
+                    MenuItem("~N~ew", cmNew),
+                    MenuItem("~S~ave", cmSave, kbF9, "F9"),
+                    MenuItem("Save ~a~s...", cmSaveAs),
+                    MenuLine(),
+                    MenuItem("~P~rint", cmPrint),
+                    MenuItem("E~x~it", cmQuit, kbAltX, "Alt-X"),
+                }),
+        SubMenu("  ~E~dit  ",
+                {
+                    MenuItem("~U~ndo", cmUndo),
+                    MenuLine(),
+                    MenuItem("Cu~t~", cmCut, kbShiftDel, "Shift-Del"),
+                    MenuItem("~S~how clipboard", cmShowClip),
+                }),
+        SubMenu("  ~W~indows  ",
+                {
+                    MenuItem("~Z~oom", cmZoom, kbF8, "F8"),
+                    MenuItem("~C~lose", cmClose, kbAltF3, "Alt-F3"),
+                }),
     };
 }
 
 std::vector<TStatusDef> WriterStatus() {
-    return {{0, 0xFFFF, {
-        {"  ~F1~ Help", kbF1, cmHelpFile},
-        {" ~F4~ Rhyme ", kbF4, cmRhymeWord},
-        {" ~F10~ Menu", kbF10, cmMenu},
-        {"", kbCtrlF5, cmResize},
-    }}};
+    return {{0,
+             0xFFFF,
+             {
+                 {"  ~F1~ Help", kbF1, cmHelpFile},
+                 {" ~F4~ Rhyme ", kbF4, cmRhymeWord},
+                 {" ~F10~ Menu", kbF10, cmMenu},
+                 {"", kbCtrlF5, cmResize},
+             }}};
 }
 
 // A program with the menu and status line above that notes every command
@@ -93,17 +98,18 @@ TEST_F(MenuTest, PullDownShowsKeyTextsSeparatorAndDimDisabledItems) {
     term.then([&] {
         app.render();
         EXPECT_EQ(Rows(term, 0, 10, 0, 30), (std::vector<std::string>{
-                      "    File      Edit      Window",
-                      "░┌──────────────────┐░░░░░░░░░",
-                      "░│ Open...   Alt-F2 │░░░░░░░░░",
-                      "░│ New              │░░░░░░░░░",
-                      "░│ Save          F9 │░░░░░░░░░",
-                      "░│ Save as...       │░░░░░░░░░",
-                      "░├──────────────────┤░░░░░░░░░",
-                      "░│ Print            │░░░░░░░░░",
-                      "░│ Exit       Alt-X │░░░░░░░░░",
-                      "░└──────────────────┘░░░░░░░░░",
-                  })) << term.dump();
+                                                "    File      Edit      Window",
+                                                "░┌──────────────────┐░░░░░░░░░",
+                                                "░│ Open...   Alt-F2 │░░░░░░░░░",
+                                                "░│ New              │░░░░░░░░░",
+                                                "░│ Save          F9 │░░░░░░░░░",
+                                                "░│ Save as...       │░░░░░░░░░",
+                                                "░├──────────────────┤░░░░░░░░░",
+                                                "░│ Print            │░░░░░░░░░",
+                                                "░│ Exit       Alt-X │░░░░░░░░░",
+                                                "░└──────────────────┘░░░░░░░░░",
+                                            }))
+            << term.dump();
         EXPECT_EQ(term.attrAt(4, 0), 0x24) << "the open title in green with a red hot letter";
         EXPECT_EQ(term.attrAt(14, 0), 0x74) << "other hot letters red on grey";
         EXPECT_EQ(term.attrAt(4, 2), 0x20) << "the first item highlighted";
@@ -268,10 +274,11 @@ TEST(StatusLine, OffersTheKeysOfTheFocusedViewsHelpContext) {
     struct Program : TApplication {
         explicit Program(MemoryTerminal& t) : TApplication(t) { initViews(); }
         std::unique_ptr<TView> initStatusLine(const TRect& r) override {
-            return std::make_unique<TStatusLine>(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y), std::vector<TStatusDef>{
-                {0, 99, {{"~F1~ Help", kbF1, cmHelpFile}}},
-                {100, 199, {{"~F4~ Rhyme", kbF4, cmRhymeWord}}},
-            });
+            return std::make_unique<TStatusLine>(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y),
+                                                 std::vector<TStatusDef>{
+                                                     {0, 99, {{"~F1~ Help", kbF1, cmHelpFile}}},
+                                                     {100, 199, {{"~F4~ Rhyme", kbF4, cmRhymeWord}}},
+                                                 });
         }
     };
     MemoryTerminal term({40, 10});

@@ -10,16 +10,17 @@ TEST(MessageBox, CentredWithWrappedTextAndButtonsInOrder) {
         app.render();
         // 40 by 9 in the middle of the 80 by 23 desktop: columns 20..59, desktop rows 7..15.
         EXPECT_EQ(Rows(term, 8, 17, 20, 40), (std::vector<std::string>{
-                      "╔═[■]════════ Information ═════════════╗",
-                      "║                                      ║",
-                      "║  /home/poet/verse/spring.rhy has     ║",
-                      "║  been modified. Save?                ║",
-                      "║                                      ║",
-                      "║                                      ║",
-                      "║     Yes   ▄      No   ▄    Cancel ▄  ║",
-                      "║   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║",
-                      "╚══════════════════════════════════════╝",
-                  })) << term.dump();
+                                                 "╔═[■]════════ Information ═════════════╗",
+                                                 "║                                      ║",
+                                                 "║  /home/poet/verse/spring.rhy has     ║",
+                                                 "║  been modified. Save?                ║",
+                                                 "║                                      ║",
+                                                 "║                                      ║",
+                                                 "║     Yes   ▄      No   ▄    Cancel ▄  ║",
+                                                 "║   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║",
+                                                 "╚══════════════════════════════════════╝",
+                                             }))
+            << term.dump();
         EXPECT_EQ(term.attrAt(27, 14), 0x2F) << "the first button has the focus";
         term.key(kbRight);  // no effect
         term.type("n");     // plain letter: the focus is on a button
@@ -30,7 +31,12 @@ TEST(MessageBox, CentredWithWrappedTextAndButtonsInOrder) {
 TEST(MessageBox, AnswersAndTitles) {
     MemoryTerminal term({80, 25});
     TestProgram app(term);
-    struct Case { uint16_t flags; const char* keys; Command answer; const char* title; };
+    struct Case {
+        uint16_t flags;
+        const char* keys;
+        Command answer;
+        const char* title;
+    };
     const Case cases[] = {
         {mfError | mfOKButton, "\r", cmOK, " Error "},
         {mfError | mfOKButton, "\x1b", cmCancel, " Error "},
@@ -45,10 +51,14 @@ TEST(MessageBox, AnswersAndTitles) {
             const std::string row = term.rowText(8);
             title = row.find(c.title) != std::string::npos ? c.title : row;
             for (const char* k = c.keys; *k; ++k) {
-                if (*k == '\x1b') term.key(kbEsc);
-                else if (*k == '\r') term.key(kbEnter);
-                else if (*k == '\t') term.key(kbTab);
-                else term.type(std::string(1, *k));
+                if (*k == '\x1b')
+                    term.key(kbEsc);
+                else if (*k == '\r')
+                    term.key(kbEnter);
+                else if (*k == '\t')
+                    term.key(kbTab);
+                else
+                    term.type(std::string(1, *k));
             }
         });
         EXPECT_EQ(MessageBox("Text.", c.flags), c.answer) << c.flags;

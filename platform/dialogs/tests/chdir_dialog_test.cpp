@@ -53,10 +53,10 @@ TEST_F(ChDirTest, ShowsThePathDownToTheDirectoryAndItsSubdirectories) {
     const std::string indent(2 * static_cast<std::size_t>(depth), ' ');
     EXPECT_EQ(d.dirTree->getText(0), "/");
     EXPECT_EQ(TreeBelow(*d.dirTree, depth), (std::vector<std::string>{
-                  indent.substr(2) + "└─┬" + host::LastComponent(verse.path()),
-                  indent + "└─┬Drafts",
-                  indent + "  └──deep",
-              }));
+                                                indent.substr(2) + "└─┬" + host::LastComponent(verse.path()),
+                                                indent + "└─┬Drafts",
+                                                indent + "  └──deep",
+                                            }));
     EXPECT_EQ(d.dirTree->focusedPath(), verse.path("Drafts"));
     EXPECT_EQ(d.dirLine->data, verse.path("Drafts"));
     term.then([&] {
@@ -65,14 +65,15 @@ TEST_F(ChDirTest, ShowsThePathDownToTheDirectoryAndItsSubdirectories) {
         const std::string line = verse.path("Drafts");
         ASSERT_LT(line.size(), 50u);
         EXPECT_EQ(Rows(term, 3, 10, 10, 60), (std::vector<std::string>{
-                      "╔═[■]════════════════ Change Directory ════════════════════╗",
-                      "║                                                          ║",
-                      "║  Directory name                                          ║",
-                      "║   " + line + std::string(49 - line.size(), ' ') + "▐↓▌   ║",
-                      "║                                                          ║",
-                      "║  Directory tree                                          ║",
-                      "║   /                                      ▲      OK   ▄   ║",
-                  })) << term.dump();
+                                                 "╔═[■]════════════════ Change Directory ════════════════════╗",
+                                                 "║                                                          ║",
+                                                 "║  Directory name                                          ║",
+                                                 "║   " + line + std::string(49 - line.size(), ' ') + "▐↓▌   ║",
+                                                 "║                                                          ║",
+                                                 "║  Directory tree                                          ║",
+                                                 "║   /                                      ▲      OK   ▄   ║",
+                                             }))
+            << term.dump();
         EXPECT_EQ(term.text(56, 12, 13), "  Chdir  ▄   ");
         EXPECT_EQ(term.text(56, 15, 13), "  Revert ▄   ");
         term.key(kbEsc);
@@ -84,12 +85,12 @@ TEST_F(ChDirTest, ShowsThePathDownToTheDirectoryAndItsSubdirectories) {
 
 TEST_F(ChDirTest, TreeLineChdirRevertAndOk) {
     TChDirDialog d(401);
-    term.key(kbTab);       // into the tree, on Drafts
-    term.key(kbUp);        // the fixture's directory
+    term.key(kbTab);  // into the tree, on Drafts
+    term.key(kbUp);   // the fixture's directory
     term.then([&] {
         EXPECT_EQ(d.dirLine->data, verse.path()) << "the line follows the tree";
         term.key(kbDown).key(kbDown);  // deep
-        term.type(" ");                 // Space selects: shows deep's tree
+        term.type(" ");                // Space selects: shows deep's tree
         term.then([&] {
             EXPECT_EQ(d.dirTree->directory(), verse.path("Drafts/deep"));
             term.key(kbAltR);  // Revert

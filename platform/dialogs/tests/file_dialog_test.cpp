@@ -28,12 +28,16 @@ struct FileDialogTest : ::testing::Test {
 }  // namespace
 
 TEST(Wildcard, MatchesWithoutRegardToCase) {
-    struct Case { const char* pattern; const char* name; bool match; };
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    };
     const Case cases[] = {
-        {"*.Rhy", "POEM.RHY", true}, {"*.Rhy", "poem.rhy", true}, {"*.Rhy", "poem.rhyme", false},
+        {"*.Rhy", "POEM.RHY", true}, {"*.Rhy", "poem.rhy", true},  {"*.Rhy", "poem.rhyme", false},
         {"*.Rhy", "rhy", false},     {"p?em.*", "poem.txt", true}, {"p?em.*", "poem", true},
-        {"*.*", "Makefile", true},   {"*", ".profile", true},     {"a*b*c", "aXbYbZc", true},
-        {"a*b*c", "aXbYbZ", false},  {"?.txt", "é.txt", true},    {"", "", true},
+        {"*.*", "Makefile", true},   {"*", ".profile", true},      {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},  {"?.txt", "é.txt", true},     {"", "", true},
     };
     for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
@@ -48,27 +52,28 @@ TEST_F(FileDialogTest, ShowsTheMatchingFilesTheDirectoriesAndTheFocusedFile) {
         app.render();
         // 60 by 20, centred on the 80 by 23 desktop: screen columns 10..69, rows 2..21.
         EXPECT_EQ(Rows(term, 2, 22, 10, 60), (std::vector<std::string>{
-                      "╔═[■]═══════════════════ Open file ════════════════════════╗",
-                      "║                                                          ║",
-                      "║  Name                                                    ║",
-                      "║   POEM.RHY                             ▐↓▌     Open  ▄   ║",
-                      "║                                              ▀▀▀▀▀▀▀▀▀   ║",
-                      "║  Files                                                   ║",
-                      "║   POEM.RHY                               ▲    Cancel ▄   ║",
-                      "║   poem.rhy                               ■   ▀▀▀▀▀▀▀▀▀   ║",
-                      "║   Song.Rhy                               ▒               ║",
-                      "║   ../                                    ▒               ║",
-                      "║   archive/                               ▒               ║",
-                      "║   Drafts/                                ▒               ║",
-                      "║                                          ▒               ║",
-                      "║                                          ▒               ║",
-                      "║                                          ▒               ║",
-                      "║                                          ▼               ║",
-                      "║                                                          ║",
-                      "║ " + pathRow + "║",
-                      "║ POEM.RHY                       1234  Mar  5, 2024  14:03 ║",
-                      "╚══════════════════════════════════════════════════════════╝",
-                  })) << term.dump();
+                                                 "╔═[■]═══════════════════ Open file ════════════════════════╗",
+                                                 "║                                                          ║",
+                                                 "║  Name                                                    ║",
+                                                 "║   POEM.RHY                             ▐↓▌     Open  ▄   ║",
+                                                 "║                                              ▀▀▀▀▀▀▀▀▀   ║",
+                                                 "║  Files                                                   ║",
+                                                 "║   POEM.RHY                               ▲    Cancel ▄   ║",
+                                                 "║   poem.rhy                               ■   ▀▀▀▀▀▀▀▀▀   ║",
+                                                 "║   Song.Rhy                               ▒               ║",
+                                                 "║   ../                                    ▒               ║",
+                                                 "║   archive/                               ▒               ║",
+                                                 "║   Drafts/                                ▒               ║",
+                                                 "║                                          ▒               ║",
+                                                 "║                                          ▒               ║",
+                                                 "║                                          ▒               ║",
+                                                 "║                                          ▼               ║",
+                                                 "║                                                          ║",
+                                                 "║ " + pathRow + "║",
+                                                 "║ POEM.RHY                       1234  Mar  5, 2024  14:03 ║",
+                                                 "╚══════════════════════════════════════════════════════════╝",
+                                             }))
+            << term.dump();
         EXPECT_EQ(term.attrAt(14, 8), 0x2F) << "the focused file";
         EXPECT_EQ(term.attrAt(14, 20), 0x13) << "the pane";
         term.key(kbEsc);
@@ -114,28 +119,36 @@ TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsMoveAndFilter) {
 }
 
 TEST_F(FileDialogTest, GivesBackTheChosenFilesFullPath) {
-    struct Case { std::string keys; std::string expect; };
+    struct Case {
+        std::string keys;
+        std::string expect;
+    };
     // Keys: text types; \t is Tab, \n Enter, \v Down, @ a double click on the list's second row.
     const std::vector<Case> cases = {
         {"Song.Rhy\n", verse.path("Song.Rhy")},
-        {"newpoem\n", verse.path("newpoem.Rhy")},              // a new name gets the extension
+        {"newpoem\n", verse.path("newpoem.Rhy")},  // a new name gets the extension
         {"notes\n", verse.path("notes.Rhy")},
         {"Drafts/old.rhy\n", verse.path("Drafts/old.rhy")},
         {verse.path("Drafts/x.txt") + "\n", verse.path("Drafts/x.txt")},  // absolute, as typed
-        {"\t\v\v\n", verse.path("Song.Rhy")},                // Enter on a file in the list
-        {"\t@", verse.path("poem.rhy")},                        // a double click on one
-        {"\t\v\v\v\v\v\n\n", verse.path("Drafts/old.rhy")},     // Enter on a directory enters it
+        {"\t\v\v\n", verse.path("Song.Rhy")},                             // Enter on a file in the list
+        {"\t@", verse.path("poem.rhy")},                                  // a double click on one
+        {"\t\v\v\v\v\v\n\n", verse.path("Drafts/old.rhy")},               // Enter on a directory enters it
     };
     for (const Case& c : cases) {
         TFileDialog d("*.Rhy", "Save file as", "~N~ame", fdOkButton, 302);
         ShortString<255> name("");
         for (std::size_t i = 0; i < c.keys.size(); ++i) {
             const char k = c.keys[i];
-            if (k == '\t') term.key(kbTab);
-            else if (k == '\n') term.key(kbEnter);
-            else if (k == '\v') term.key(kbDown);
-            else if (k == '@') term.advance(1000).doubleClick(20, 9);
-            else term.type(std::string(1, k));
+            if (k == '\t')
+                term.key(kbTab);
+            else if (k == '\n')
+                term.key(kbEnter);
+            else if (k == '\v')
+                term.key(kbDown);
+            else if (k == '@')
+                term.advance(1000).doubleClick(20, 9);
+            else
+                term.type(std::string(1, k));
         }
         EXPECT_EQ(run(d, name), cmOK) << c.keys;
         EXPECT_EQ(name.str(), c.expect) << c.keys;

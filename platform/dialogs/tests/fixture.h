@@ -41,10 +41,10 @@ struct VerseDirectory {
         std::filesystem::remove_all(root);
     }
 
-    void file(const std::string& name, std::size_t bytes) {
-        std::ofstream(root / name) << std::string(bytes, 'x');
+    void file(const std::string& name, std::size_t bytes) { std::ofstream(root / name) << std::string(bytes, 'x'); }
+    std::string path(const std::string& name = {}) const {
+        return name.empty() ? root.string() : (root / name).string();
     }
-    std::string path(const std::string& name = {}) const { return name.empty() ? root.string() : (root / name).string(); }
 
     std::filesystem::path root;
     std::string before;

@@ -28,9 +28,12 @@ void Drain(int master) {
     char buffer[8192];
     for (;;) {
         const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n > 0) received += static_cast<uint64_t>(n);
-        else if (n < 0 && errno == EINTR) continue;
-        else return;
+        if (n > 0)
+            received += static_cast<uint64_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            return;
     }
 }
 

@@ -34,8 +34,7 @@ struct KeystrokeBench {
 
     KeystrokeBench(Terminal& terminal, std::size_t length)
         : app(terminal),
-          window(TProgram::deskTop->insert(
-              std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), "", 1))),
+          window(TProgram::deskTop->insert(std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), "", 1))),
           ed(*window->editor) {
         ed.setText(Verse(length));
         ed.setSelect(ed.textSize() / 2, ed.textSize() / 2, false);

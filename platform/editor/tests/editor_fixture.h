@@ -59,7 +59,8 @@ struct EditorScreen {
 
     explicit EditorScreen(const std::string& fileName = {}, TRect bounds = TRect(0, 0, 40, 10),
                           TerminalSize size = {40, 12})
-        : term(size), app(term),
+        : term(size),
+          app(term),
           window(TProgram::deskTop->insert(std::make_unique<TEditWindow>(bounds, fileName, 1))),
           ed(*window->editor) {}
 

@@ -80,16 +80,34 @@ TEST(Editor, MovementKeys) {
         TPoint expected;
     };
     const Step steps[] = {
-        {kbEnd, At(13, 0)},       {kbDown, At(2, 1)},      {kbDown, At(13, 2)},  // up and down keep the column
-        {kbCtrlLeft, At(12, 2)},  {kbCtrlLeft, At(7, 2)},  {kbCtrlRight, At(12, 2)},
-        {kbCtrlRight, At(16, 2)}, {kbCtrlPgUp, At(0, 0)},  {kbCtrlPgDn, At(16, 2)},
-        {kbHome, At(0, 2)},       {kbUp, At(0, 1)},        {kbRight, At(1, 1)},
-        {kbRight, At(2, 1)},      {kbRight, At(0, 2)},     {kbLeft, At(2, 1)},
+        {kbEnd, At(13, 0)},
+        {kbDown, At(2, 1)},
+        {kbDown, At(13, 2)},  // up and down keep the column
+        {kbCtrlLeft, At(12, 2)},
+        {kbCtrlLeft, At(7, 2)},
+        {kbCtrlRight, At(12, 2)},
+        {kbCtrlRight, At(16, 2)},
+        {kbCtrlPgUp, At(0, 0)},
+        {kbCtrlPgDn, At(16, 2)},
+        {kbHome, At(0, 2)},
+        {kbUp, At(0, 1)},
+        {kbRight, At(1, 1)},
+        {kbRight, At(2, 1)},
+        {kbRight, At(0, 2)},
+        {kbLeft, At(2, 1)},
         // WordStar: the diamond, words, and Ctrl-Q with a second key.
-        {kbCtrlE, At(2, 0)},      {kbCtrlD, At(3, 0)},     {kbCtrlF, At(4, 0)},
-        {kbCtrlS, At(3, 0)},      {kbCtrlA, At(0, 0)},     {kbCtrlX, At(0, 1)},
-        {kbCtrlQ, At(0, 1)},      {kbCtrlD, At(2, 1)},     {kbCtrlQ, At(2, 1)},
-        {'c', At(16, 2)},         {kbCtrlQ, At(16, 2)},    {'R', At(0, 0)},
+        {kbCtrlE, At(2, 0)},
+        {kbCtrlD, At(3, 0)},
+        {kbCtrlF, At(4, 0)},
+        {kbCtrlS, At(3, 0)},
+        {kbCtrlA, At(0, 0)},
+        {kbCtrlX, At(0, 1)},
+        {kbCtrlQ, At(0, 1)},
+        {kbCtrlD, At(2, 1)},
+        {kbCtrlQ, At(2, 1)},
+        {'c', At(16, 2)},
+        {kbCtrlQ, At(16, 2)},
+        {'R', At(0, 0)},
     };
     for (const Step& step : steps) {
         s.term.key(step.key);
@@ -227,8 +245,8 @@ TEST(Editor, CommandsFollowTheActiveEditorAndItsSelection) {
         for (Command c : commands) out += TView::commandEnabled(c) ? '1' : '0';
         return out;
     };
-    const std::initializer_list<Command> all = {cmUndo, cmCut, cmCopy, cmPaste, cmClear, cmTextSelected, cmFind, cmReplace,
-                      cmSearchAgain, cmSave, cmSaveAs};
+    const std::initializer_list<Command> all = {cmUndo, cmCut,     cmCopy,        cmPaste, cmClear, cmTextSelected,
+                                                cmFind, cmReplace, cmSearchAgain, cmSave,  cmSaveAs};
     EXPECT_EQ(enabled(all), "00000011111");
     s.term.key(kbRight, kbShift);
     s.run();
@@ -336,7 +354,7 @@ TEST(Editor, Utf8CharactersWideCharactersAndCodePage437Bytes) {
     s.load("h\xC3\xA9llo \xE6\x97\xA5 \x82\x9C e\xCC\x81x");
     s.run();
     EXPECT_EQ(s.row(0), Padded("héllo 日 é£ ex"));
-    const std::pair<std::size_t, int> stops[] = {{1, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {10, 8},
+    const std::pair<std::size_t, int> stops[] = {{1, 1},  {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},  {10, 8},
                                                  {11, 9}, {12, 10}, {13, 11}, {14, 12}, {17, 13}, {18, 14}};
     for (const auto& [pos, column] : stops) {
         s.term.key(kbRight);

@@ -36,9 +36,7 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return (path / name).string(); }
 };
 
-void WriteFile(const std::string& path, std::string_view content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+void WriteFile(const std::string& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -351,11 +349,9 @@ TEST(FileEditor, ClosingAModifiedTextAsksWhetherToSave) {
         std::vector<int16_t> asked;
     };
     const Case cases[] = {
-        {"", cmCancel, false, {edSaveUntitled}},
-        {"", cmNo, true, {edSaveUntitled}},
+        {"", cmCancel, false, {edSaveUntitled}},        {"", cmNo, true, {edSaveUntitled}},
         {"", cmYes, false, {edSaveUntitled, edSaveAs}},  // and Save as is cancelled
-        {"poem.rhy", cmYes, true, {edSaveModify}},
-        {"poem.rhy", cmCancel, false, {edSaveModify}},
+        {"poem.rhy", cmYes, true, {edSaveModify}},      {"poem.rhy", cmCancel, false, {edSaveModify}},
     };
     for (const Case& c : cases) {
         EditorScreen s(c.fileName.empty() ? "" : dir / c.fileName);
@@ -497,8 +493,8 @@ TEST(FileEditor, AFileWhoseIdentityAStandInCannotKeepIsWrittenWhereItStands) {
         bool otherOwner;
         bool hardLink;
     };
-    for (const Case& c : {Case{"other names for the file", false, true},
-                          Case{"an owner that cannot be given away", true, false}}) {
+    for (const Case& c :
+         {Case{"other names for the file", false, true}, Case{"an owner that cannot be given away", true, false}}) {
         TempDir dir;
         const std::string name = dir / "poem.rhy";
         WriteFile(name, "old text\n");

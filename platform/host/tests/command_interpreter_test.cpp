@@ -15,51 +15,52 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SavedEnv {
-  explicit SavedEnv(const char* n) : name(n), had(std::getenv(n) != nullptr), value(had ? std::getenv(n) : "") {}
-  ~SavedEnv() { had ? setenv(name, value.c_str(), 1) : unsetenv(name); }
-  const char* name;
-  bool had;
-  std::string value;
+    explicit SavedEnv(const char* n) : name(n), had(std::getenv(n) != nullptr), value(had ? std::getenv(n) : "") {}
+    ~SavedEnv() { had ? setenv(name, value.c_str(), 1) : unsetenv(name); }
+    const char* name;
+    bool had;
+    std::string value;
 };
 
 TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
-  SavedEnv comspec("COMSPEC"), shell("SHELL");
-  const ScratchDir scratch;
-  const fs::path& dir = scratch.path();
-  auto script = [&](const char* name) {
-    const fs::path p = dir / name;
-    std::ofstream(p) << "#!/bin/sh\nsleep 0.2\necho " << name << " >> '" << (dir / "ran").string() << "'\n";
-    fs::permissions(p, fs::perms::owner_all);
-    return p.string();
-  };
-  setenv("COMSPEC", script("comspec").c_str(), 1);
-  setenv("SHELL", script("shell").c_str(), 1);
-  RunCommandInterpreter();
-  unsetenv("COMSPEC");
-  RunCommandInterpreter();
-  setenv("COMSPEC", (dir / "no such program").c_str(), 1);
-  RunCommandInterpreter();  // returns without a word
-  std::ifstream in(dir / "ran");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "comspec\nshell\n");
+    SavedEnv comspec("COMSPEC"), shell("SHELL");
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path();
+    auto script = [&](const char* name) {
+        const fs::path p = dir / name;
+        std::ofstream(p) << "#!/bin/sh\nsleep 0.2\necho " << name << " >> '" << (dir / "ran").string() << "'\n";
+        fs::permissions(p, fs::perms::owner_all);
+        return p.string();
+    };
+    setenv("COMSPEC", script("comspec").c_str(), 1);
+    setenv("SHELL", script("shell").c_str(), 1);
+    RunCommandInterpreter();
+    unsetenv("COMSPEC");
+    RunCommandInterpreter();
+    setenv("COMSPEC", (dir / "no such program").c_str(), 1);
+    RunCommandInterpreter();  // returns without a word
+    std::ifstream in(dir / "ran");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "comspec\nshell\n");
 }
 
 TEST(CommandInterpreter, StartsWithNoSignalIgnoredOrBlocked) {
-  SavedEnv comspec("COMSPEC");
-  const ScratchDir scratch;
-  const fs::path script = scratch / "interpreter";
-  const fs::path out = scratch / "signals";
-  std::ofstream(script) << "#!/bin/sh\ngrep -E '^Sig(Ign|Blk)' /proc/self/status > '" << out.string() << "'\n";
-  fs::permissions(script, fs::perms::owner_all);
-  setenv("COMSPEC", script.c_str(), 1);
-  struct sigaction ignore {}, saved {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &saved);  // as the program runs
-  RunCommandInterpreter();
-  sigaction(SIGXFSZ, &saved, nullptr);
-  std::ifstream in(out);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+    SavedEnv comspec("COMSPEC");
+    const ScratchDir scratch;
+    const fs::path script = scratch / "interpreter";
+    const fs::path out = scratch / "signals";
+    std::ofstream(script) << "#!/bin/sh\ngrep -E '^Sig(Ign|Blk)' /proc/self/status > '" << out.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    setenv("COMSPEC", script.c_str(), 1);
+    struct sigaction ignore {
+    }, saved{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &saved);  // as the program runs
+    RunCommandInterpreter();
+    sigaction(SIGXFSZ, &saved, nullptr);
+    std::ifstream in(out);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
 }
 
 }  // namespace

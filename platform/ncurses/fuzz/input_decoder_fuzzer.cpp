@@ -105,9 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Sequences as terminfo entries name them, some the prefix of another
     // and some the same as a built-in one.
     const KeySequence known[] = {
-        {"\x1B[25~", NamedKey::F1, kbShift}, {"\x1B[25;5~", NamedKey::F2, kbCtrlShift},
-        {"\x1BOX", NamedKey::F3, 0},         {"\x1B[1;2Q", NamedKey::F12, 0},
-        {"\x1B\t", NamedKey::Tab, kbShift},  {"\x1B[[Z", NamedKey::F10, 0},
+        {"\x1B[25~", NamedKey::F1, kbShift}, {"\x1B[25;5~", NamedKey::F2, kbCtrlShift}, {"\x1BOX", NamedKey::F3, 0},
+        {"\x1B[1;2Q", NamedKey::F12, 0},     {"\x1B\t", NamedKey::Tab, kbShift},        {"\x1B[[Z", NamedKey::F10, 0},
         {"\x1Bx", NamedKey::Del, 0},
     };
     for (std::size_t i = 0; i < std::size(known); ++i)

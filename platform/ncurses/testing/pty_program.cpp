@@ -15,8 +15,8 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::string& dir, const std::string& term,
-                       int width, int height) {
+PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::string& dir, const std::string& term, int width,
+                       int height) {
     winsize size{static_cast<unsigned short>(height), static_cast<unsigned short>(width), 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {

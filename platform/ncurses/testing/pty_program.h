@@ -17,8 +17,8 @@ struct PtyReply {
 class PtyProgram {
 public:
     // Runs argv in dir with TERM set, a UTF-8 locale and HOME in dir.
-    PtyProgram(const std::vector<std::string>& argv, const std::string& dir, const std::string& term,
-               int width = 80, int height = 25);
+    PtyProgram(const std::vector<std::string>& argv, const std::string& dir, const std::string& term, int width = 80,
+               int height = 25);
     ~PtyProgram();
     PtyProgram(const PtyProgram&) = delete;
     PtyProgram& operator=(const PtyProgram&) = delete;

@@ -43,8 +43,7 @@ int RunProgram(const std::vector<std::string>& argv, std::string* out) {
     }
     close(pipeFds[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (out) *out = std::move(output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -73,8 +72,8 @@ bool TmuxSession::tmux(std::vector<std::string> args, std::string* out) {
 
 bool TmuxSession::start(const std::string& shellCommand, int width, int height,
                         const std::vector<std::string>& environment) {
-    std::vector<std::string> args = {"new-session", "-d", "-s", "t", "-x", std::to_string(width),
-                                     "-y", std::to_string(height)};
+    std::vector<std::string> args = {"new-session",         "-d", "-s", "t", "-x", std::to_string(width), "-y",
+                                     std::to_string(height)};
     for (const std::string& e : environment) {
         args.push_back("-e");
         args.push_back(e);
@@ -132,18 +131,30 @@ namespace {
 void ApplySgr(const std::vector<int>& params, ScreenCell& style) {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const int p = params[i];
-        if (p == 0) style = ScreenCell{};
-        else if (p == 1) style.bold = true;
-        else if (p == 2) style.dim = true;
-        else if (p == 7) style.reverse = true;
-        else if (p == 22) style.bold = style.dim = false;
-        else if (p == 27) style.reverse = false;
-        else if (p >= 30 && p <= 37) style.fg = p - 30;
-        else if (p == 39) style.fg = -1;
-        else if (p >= 40 && p <= 47) style.bg = p - 40;
-        else if (p == 49) style.bg = -1;
-        else if (p >= 90 && p <= 97) style.fg = p - 90 + 8;
-        else if (p >= 100 && p <= 107) style.bg = p - 100 + 8;
+        if (p == 0)
+            style = ScreenCell{};
+        else if (p == 1)
+            style.bold = true;
+        else if (p == 2)
+            style.dim = true;
+        else if (p == 7)
+            style.reverse = true;
+        else if (p == 22)
+            style.bold = style.dim = false;
+        else if (p == 27)
+            style.reverse = false;
+        else if (p >= 30 && p <= 37)
+            style.fg = p - 30;
+        else if (p == 39)
+            style.fg = -1;
+        else if (p >= 40 && p <= 47)
+            style.bg = p - 40;
+        else if (p == 49)
+            style.bg = -1;
+        else if (p >= 90 && p <= 97)
+            style.fg = p - 90 + 8;
+        else if (p >= 100 && p <= 107)
+            style.bg = p - 100 + 8;
         else if ((p == 38 || p == 48) && i + 2 < params.size() && params[i + 1] == 5) {
             (p == 38 ? style.fg : style.bg) = params[i + 2];
             i += 2;

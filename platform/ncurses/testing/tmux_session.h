@@ -24,8 +24,7 @@ public:
     const std::string& dir() const { return dir_; }
 
     // Starts shellCommand in a new pane; environment is "NAME=value" pairs.
-    bool start(const std::string& shellCommand, int width, int height,
-               const std::vector<std::string>& environment);
+    bool start(const std::string& shellCommand, int width, int height, const std::vector<std::string>& environment);
 
     bool sendKeys(const std::vector<std::string>& keys, bool literal = false);
     bool sendBytes(const std::string& bytes);  // exactly these bytes, as if typed
@@ -39,8 +38,7 @@ public:
     // Polls until ready() holds or the time is up; true if it held.
     bool waitFor(const std::function<bool()>& ready,
                  std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
-    bool waitForText(const std::string& part,
-                     std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
+    bool waitForText(const std::string& part, std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
 
 private:
     bool tmux(std::vector<std::string> args, std::string* out = nullptr);

@@ -9,15 +9,16 @@ namespace {
 // The colours a style shows in terminal colour numbers, bold apart.
 PairColors Shown(Attr attr, ColorDepth depth) { return ColorsOfPair(StyleFor(attr, depth).pair, depth); }
 
-constexpr int kAnsiBlack = 0, kAnsiRed = 1, kAnsiGreen = 2, kAnsiYellow = 3, kAnsiBlue = 4,
-              kAnsiMagenta = 5, kAnsiCyan = 6, kAnsiWhite = 7;
+constexpr int kAnsiBlack = 0, kAnsiRed = 1, kAnsiGreen = 2, kAnsiYellow = 3, kAnsiBlue = 4, kAnsiMagenta = 5,
+              kAnsiCyan = 6, kAnsiWhite = 7;
 
 }  // namespace
 
 TEST(ColorMapping, PcColoursInTerminalOrder) {
-    const int expected[16] = {kAnsiBlack, kAnsiBlue, kAnsiGreen, kAnsiCyan, kAnsiRed, kAnsiMagenta, kAnsiYellow,
-                              kAnsiWhite, 8, 8 + kAnsiBlue, 8 + kAnsiGreen, 8 + kAnsiCyan, 8 + kAnsiRed,
-                              8 + kAnsiMagenta, 8 + kAnsiYellow, 15};
+    const int expected[16] = {
+        kAnsiBlack,      kAnsiBlue, kAnsiGreen,    kAnsiCyan,      kAnsiRed,      kAnsiMagenta, kAnsiYellow,
+        kAnsiWhite,      8,         8 + kAnsiBlue, 8 + kAnsiGreen, 8 + kAnsiCyan, 8 + kAnsiRed, 8 + kAnsiMagenta,
+        8 + kAnsiYellow, 15};
     for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(AnsiColor(pc), expected[pc]) << pc;
 }
 

@@ -181,14 +181,16 @@ TEST(InputDecoder, OtherTerminalsKeys) {
         {"rxvt Ctrl-Left", "\x1BOd", {Key(kbCtrlLeft, C)}},
     });
     DecoderOptions linux;
-    linux.sequences = {{"\x1B[25~", NamedKey::F1, kbShift}, {"\x1B\t", NamedKey::Tab, kbShift},
-                       {"\x1B[1;2Q", NamedKey::F12, 0}};
-    ExpectAll({
-        {"terminfo's Shift-F1", "\x1B[25~", {Key(kbShiftF1, S)}},
-        {"terminfo's back tab", "\x1B\t", {Key(kbShiftTab, S)}},
-        {"built-in xterm sequences win", "\x1B[1;2Q", {Key(kbShiftF2, S)}},
-        {"Alt where no sequence matches", "\x1Bx", {Key(kbAltX, A)}},
-    }, linux);
+    linux.sequences = {
+        {"\x1B[25~", NamedKey::F1, kbShift}, {"\x1B\t", NamedKey::Tab, kbShift}, {"\x1B[1;2Q", NamedKey::F12, 0}};
+    ExpectAll(
+        {
+            {"terminfo's Shift-F1", "\x1B[25~", {Key(kbShiftF1, S)}},
+            {"terminfo's back tab", "\x1B\t", {Key(kbShiftTab, S)}},
+            {"built-in xterm sequences win", "\x1B[1;2Q", {Key(kbShiftF2, S)}},
+            {"Alt where no sequence matches", "\x1Bx", {Key(kbAltX, A)}},
+        },
+        linux);
 }
 
 TEST(InputDecoder, RepliesAndUnknownSequencesTypeNothing) {
@@ -208,7 +210,8 @@ TEST(InputDecoder, RepliesAndUnknownSequencesTypeNothing) {
         {"modifyOtherKeys far beyond Unicode", "\x1B[27;1;99999999~e", {Char('e')}},
     });
     ExpectAll({
-        {"modifyOtherKeys, a character beyond the first plane", "\x1B[27;1;128512~",
+        {"modifyOtherKeys, a character beyond the first plane",
+         "\x1B[27;1;128512~",
          {Key(kbNoKey, 0, "\xF0\x9F\x98\x80")}},
         {"modifyOtherKeys, the last character", "\x1B[27;1;1114109~", {Key(kbNoKey, 0, "\xF4\x8F\xBF\xBD")}},
     });
@@ -223,22 +226,26 @@ TEST(InputDecoder, MouseReports) {
          "\x1B[<0;10;5M\x1B[<32;11;5M\x1B[<32;12;6M\x1B[<0;12;6m",
          {Mouse(MouseAction::Down, 9, 4, mbLeftButton), Mouse(MouseAction::Move, 10, 4, mbLeftButton),
           Mouse(MouseAction::Move, 11, 5, mbLeftButton), Mouse(MouseAction::Up, 11, 5, 0)}},
-        {"right and middle", "\x1B[<2;1;1M\x1B[<1;2;1M",
+        {"right and middle",
+         "\x1B[<2;1;1M\x1B[<1;2;1M",
          {Mouse(MouseAction::Down, 0, 0, mbRightButton),
           Mouse(MouseAction::Down, 1, 0, mbRightButton | mbMiddleButton)}},
-        {"one of two buttons released", "\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;1;1m",
-         {Mouse(MouseAction::Down, 0, 0, mbLeftButton),
-          Mouse(MouseAction::Down, 0, 0, mbLeftButton | mbRightButton),
+        {"one of two buttons released",
+         "\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;1;1m",
+         {Mouse(MouseAction::Down, 0, 0, mbLeftButton), Mouse(MouseAction::Down, 0, 0, mbLeftButton | mbRightButton),
           Mouse(MouseAction::Up, 0, 0, mbRightButton)}},
         {"motion without buttons", "\x1B[<35;5;7M", {Mouse(MouseAction::Move, 4, 6, 0)}},
-        {"wheel", "\x1B[<64;3;3M\x1B[<65;3;3M",
+        {"wheel",
+         "\x1B[<64;3;3M\x1B[<65;3;3M",
          {Mouse(MouseAction::WheelUp, 2, 2, 0), Mouse(MouseAction::WheelDown, 2, 2, 0)}},
         {"horizontal wheel is ignored", "\x1B[<66;3;3M", {}},
-        {"Shift, Alt, Ctrl", "\x1B[<4;1;1M\x1B[<8;1;1m\x1B[<16;1;1M",
+        {"Shift, Alt, Ctrl",
+         "\x1B[<4;1;1M\x1B[<8;1;1m\x1B[<16;1;1M",
          {Mouse(MouseAction::Down, 0, 0, mbLeftButton, S), Mouse(MouseAction::Up, 0, 0, 0, A),
           Mouse(MouseAction::Down, 0, 0, mbLeftButton, C)}},
         {"far right", "\x1B[<0;300;100M", {Mouse(MouseAction::Down, 299, 99, mbLeftButton)}},
-        {"X10 press and release", x10Down + x10Up,
+        {"X10 press and release",
+         x10Down + x10Up,
          {Mouse(MouseAction::Down, 9, 4, mbLeftButton), Mouse(MouseAction::Up, 9, 4, 0)}},
         {"rxvt 1015", "\x1B[32;10;5M", {Mouse(MouseAction::Down, 9, 4, mbLeftButton)}},
     });
@@ -248,12 +255,16 @@ TEST(InputDecoder, BracketedPasteArrivesWhole) {
     ExpectAll({
         {"plain", "\x1B[200~hello world\x1B[201~", {Paste("hello world")}},
         {"line ends become \\n", "\x1B[200~a\r\nb\rc\nd\r\x1B[201~", {Paste("a\nb\nc\nd\n")}},
-        {"sequences inside are text", "\x1B[200~x\x1B[Ay\x1B" "b\t\x1B[201~", {Paste("x\x1B[Ay\x1B" "b\t")}},
-        {"UTF-8 and keys around it", "q\x1B[200~\xC3\xA9\x1B[201~\x1B[A",
-         {Char('q'), Paste("\xC3\xA9"), Key(kbUp)}},
+        {"sequences inside are text",
+         "\x1B[200~x\x1B[Ay\x1B"
+         "b\t\x1B[201~",
+         {Paste("x\x1B[Ay\x1B"
+                "b\t")}},
+        {"UTF-8 and keys around it", "q\x1B[200~\xC3\xA9\x1B[201~\x1B[A", {Char('q'), Paste("\xC3\xA9"), Key(kbUp)}},
         {"empty", "\x1B[200~\x1B[201~", {Paste("")}},
         {"end marker lost: delivered after the timeout", "\x1B[200~abc\x1B[20", {Paste("abc\x1B[20")}},
-        {"bytes that are not UTF-8", "\x1B[200~a\xFF\xC3z\xED\xA0\x80\xC3\xA9\x1B[201~",
+        {"bytes that are not UTF-8",
+         "\x1B[200~a\xFF\xC3z\xED\xA0\x80\xC3\xA9\x1B[201~",
          {Paste("a\xEF\xBF\xBD\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA9")}},
     });
 }
@@ -272,14 +283,22 @@ TEST(InputDecoder, APasteWithoutItsEndEndsAfterAShortQuietTime) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"keys after the pause, asked at once", {{0, "\x1B[200~abc"}, {400, "\x1B[Ax\x1B[201~"}}, {400, 1000},
+        {"keys after the pause, asked at once",
+         {{0, "\x1B[200~abc"}, {400, "\x1B[Ax\x1B[201~"}},
+         {400, 1000},
          {Paste("abc"), Key(kbUp), Char('x')}},
-        {"keys after the pause, asked in time", {{0, "\x1B[200~abc"}, {400, "\x1B[Ax"}}, {100, 160, 400, 1000},
+        {"keys after the pause, asked in time",
+         {{0, "\x1B[200~abc"}, {400, "\x1B[Ax"}},
+         {100, 160, 400, 1000},
          {Paste("abc"), Key(kbUp), Char('x')}},
-        {"pieces within the quiet time stay one paste", {{0, "\x1B[200~ab"}, {100, "c\x1B"}, {200, "[201~z"}},
-         {50, 150, 200, 1000}, {Paste("abc"), Char('z')}},
-        {"the paste's start marker waits with the rest", {{0, "\x1B[200~"}, {100, "ab"}, {400, "\x1B\x1B[B"}},
-         {1000}, {Paste("ab"), Key(kbDown, A)}},
+        {"pieces within the quiet time stay one paste",
+         {{0, "\x1B[200~ab"}, {100, "c\x1B"}, {200, "[201~z"}},
+         {50, 150, 200, 1000},
+         {Paste("abc"), Char('z')}},
+        {"the paste's start marker waits with the rest",
+         {{0, "\x1B[200~"}, {100, "ab"}, {400, "\x1B\x1B[B"}},
+         {1000},
+         {Paste("ab"), Key(kbDown, A)}},
     };
     for (const Case& c : cases) {
         InputDecoder decoder(options);

@@ -13,8 +13,8 @@
 #include "terminal_output.h"
 #include "text.h"
 
-#include "curses_include.h"
 #include <term.h>  // last: it defines many short macro names
+#include "curses_include.h"
 
 namespace {
 
@@ -144,7 +144,8 @@ TEST(TerminalOutput, EveryFrameShowsOnTheTerminal) {
         const Attr attrs[] = {0x1E, 0x1F, 0x70, 0x07, 0x4F, 0x08, 0x3B};
         Lines(frame, {0, 0, 30, 12}, 0, 0x1E);
         for (int step = 0; step < 400; ++step) {
-            const TerminalRect r{random(2) ? 0 : random(12), random(6), random(2) ? 30 : 14 + random(16), 6 + random(7)};
+            const TerminalRect r{random(2) ? 0 : random(12), random(6), random(2) ? 30 : 14 + random(16),
+                                 6 + random(7)};
             const int by = random(7) - 3;
             const Attr attr = attrs[random(7)];
             const Screen before = frame;
@@ -161,8 +162,10 @@ TEST(TerminalOutput, EveryFrameShowsOnTheTerminal) {
                 for (int x = 0; x < 30; ++x) {
                     Cell& c = frame.at(x, y);
                     const bool head = x > 0 && frame.at(x - 1, y).ch == U'\u65E5';
-                    if (head) c = Cell{Cell::kWideTail, frame.at(x - 1, y).attr};
-                    else if (c.ch == Cell::kWideTail) c.ch = U' ';
+                    if (head)
+                        c = Cell{Cell::kWideTail, frame.at(x - 1, y).attr};
+                    else if (c.ch == Cell::kWideTail)
+                        c.ch = U' ';
                 }
             const int cursorX = random(30), cursorY = random(12);
             frame.setCursor(cursorX, cursorY, true, false);

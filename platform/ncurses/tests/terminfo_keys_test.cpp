@@ -6,8 +6,8 @@
 #include "event_description.h"
 #include "terminfo_keys.h"
 
-#include "curses_include.h"
 #include <term.h>  // last: it defines many short macro names
+#include "curses_include.h"
 
 namespace {
 

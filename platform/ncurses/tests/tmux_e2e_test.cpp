@@ -44,7 +44,8 @@ protected:
     void Launch(const std::string& term, std::vector<std::string> environment = {}) {
         const std::string& d = session_.dir();
         Start("stty -g > " + d + "/before; env TERM=" + term + " " TERMDEMO_PATH "; echo \"status $?\"; stty -g > " +
-              d + "/after; exec cat -v", std::move(environment));
+                  d + "/after; exec cat -v",
+              std::move(environment));
     }
 
     // tmux sets TERM in the pane itself, so the command sets the one wanted.
@@ -95,36 +96,79 @@ protected:
 TEST_F(TermDemo, KeysArriveAsPcKeyCodes) {
     Launch("tmux-256color");
     const std::pair<const char*, std::string> keys[] = {
-        {"F1", Key(kbF1)},          {"F2", Key(kbF2)},           {"F5", Key(kbF5)},
-        {"F10", Key(kbF10)},        {"F11", Key(kbF11)},         {"F12", Key(kbF12)},
-        {"S-F1", Key(kbShiftF1, S)}, {"S-F10", Key(kbShiftF10, S)}, {"C-F1", Key(kbCtrlF1, C)},
-        {"C-F5", Key(kbCtrlF5, C)}, {"M-F1", Key(kbAltF1, A)},   {"M-F2", Key(kbAltF2, A)},
-        {"M-F3", Key(kbAltF3, A)},  {"M-F4", Key(kbAltF4, A)},   {"C-S-F5", Key(kbCtrlF5, C | S)},
-        {"Up", Key(kbUp)},          {"Down", Key(kbDown)},       {"Left", Key(kbLeft)},
-        {"Right", Key(kbRight)},    {"S-Up", Key(kbUp, S)},      {"S-Left", Key(kbLeft, S)},
-        {"S-Right", Key(kbRight, S)}, {"C-Up", Key(kbCtrlUp, C)}, {"C-Down", Key(kbCtrlDown, C)},
-        {"C-Left", Key(kbCtrlLeft, C)}, {"C-Right", Key(kbCtrlRight, C)},
-        {"C-S-Left", Key(kbCtrlLeft, C | S)}, {"M-Up", Key(kbUp, A)},
-        {"Home", Key(kbHome)},      {"End", Key(kbEnd)},         {"S-Home", Key(kbHome, S)},
-        {"S-End", Key(kbEnd, S)},   {"C-Home", Key(kbCtrlHome, C)}, {"C-End", Key(kbCtrlEnd, C)},
-        {"PPage", Key(kbPgUp)},     {"NPage", Key(kbPgDn)},      {"S-PPage", Key(kbPgUp, S)},
-        {"C-PPage", Key(kbCtrlPgUp, C)}, {"C-NPage", Key(kbCtrlPgDn, C)},
-        {"IC", Key(kbIns)},         {"S-IC", Key(kbShiftIns, S)}, {"C-IC", Key(kbCtrlIns, C)},
-        {"DC", Key(kbDel)},         {"S-DC", Key(kbShiftDel, S)}, {"C-DC", Key(kbCtrlDel, C)},
+        {"F1", Key(kbF1)},
+        {"F2", Key(kbF2)},
+        {"F5", Key(kbF5)},
+        {"F10", Key(kbF10)},
+        {"F11", Key(kbF11)},
+        {"F12", Key(kbF12)},
+        {"S-F1", Key(kbShiftF1, S)},
+        {"S-F10", Key(kbShiftF10, S)},
+        {"C-F1", Key(kbCtrlF1, C)},
+        {"C-F5", Key(kbCtrlF5, C)},
+        {"M-F1", Key(kbAltF1, A)},
+        {"M-F2", Key(kbAltF2, A)},
+        {"M-F3", Key(kbAltF3, A)},
+        {"M-F4", Key(kbAltF4, A)},
+        {"C-S-F5", Key(kbCtrlF5, C | S)},
+        {"Up", Key(kbUp)},
+        {"Down", Key(kbDown)},
+        {"Left", Key(kbLeft)},
+        {"Right", Key(kbRight)},
+        {"S-Up", Key(kbUp, S)},
+        {"S-Left", Key(kbLeft, S)},
+        {"S-Right", Key(kbRight, S)},
+        {"C-Up", Key(kbCtrlUp, C)},
+        {"C-Down", Key(kbCtrlDown, C)},
+        {"C-Left", Key(kbCtrlLeft, C)},
+        {"C-Right", Key(kbCtrlRight, C)},
+        {"C-S-Left", Key(kbCtrlLeft, C | S)},
+        {"M-Up", Key(kbUp, A)},
+        {"Home", Key(kbHome)},
+        {"End", Key(kbEnd)},
+        {"S-Home", Key(kbHome, S)},
+        {"S-End", Key(kbEnd, S)},
+        {"C-Home", Key(kbCtrlHome, C)},
+        {"C-End", Key(kbCtrlEnd, C)},
+        {"PPage", Key(kbPgUp)},
+        {"NPage", Key(kbPgDn)},
+        {"S-PPage", Key(kbPgUp, S)},
+        {"C-PPage", Key(kbCtrlPgUp, C)},
+        {"C-NPage", Key(kbCtrlPgDn, C)},
+        {"IC", Key(kbIns)},
+        {"S-IC", Key(kbShiftIns, S)},
+        {"C-IC", Key(kbCtrlIns, C)},
+        {"DC", Key(kbDel)},
+        {"S-DC", Key(kbShiftDel, S)},
+        {"C-DC", Key(kbCtrlDel, C)},
         {"M-DC", Key(kbDel, A)},
-        {"Tab", Key(kbTab)},        {"BTab", Key(kbShiftTab, S)}, {"Enter", Key(kbEnter)},
-        {"KPEnter", Key(kbEnter)},  {"BSpace", Key(kbBack)},     {"M-BSpace", Key(kbBack, A)},
-        {"M-Enter", Key(kbEnter, A)}, {"Escape", Key(kbEsc)},
-        {"M-x", Key(kbAltX, A)},    {"M-X", Key(kbAltX, A)},     {"M-f", Key(kbAltF, A)},
-        {"M-1", Key(kbAlt1, A)},    {"M-0", Key(kbAlt0, A)},     {"M-Space", Key(kbAltSpace, A)},
-        {"C-a", Key(kbCtrlA, C)},   {"C-c", Key(kbCtrlC, C)},    {"C-h", Key(kbCtrlH, C)},
-        {"C-s", Key(kbCtrlS, C)},   {"C-q", Key(kbCtrlQ, C)},    {"C-z", Key(kbCtrlZ, C)},
+        {"Tab", Key(kbTab)},
+        {"BTab", Key(kbShiftTab, S)},
+        {"Enter", Key(kbEnter)},
+        {"KPEnter", Key(kbEnter)},
+        {"BSpace", Key(kbBack)},
+        {"M-BSpace", Key(kbBack, A)},
+        {"M-Enter", Key(kbEnter, A)},
+        {"Escape", Key(kbEsc)},
+        {"M-x", Key(kbAltX, A)},
+        {"M-X", Key(kbAltX, A)},
+        {"M-f", Key(kbAltF, A)},
+        {"M-1", Key(kbAlt1, A)},
+        {"M-0", Key(kbAlt0, A)},
+        {"M-Space", Key(kbAltSpace, A)},
+        {"C-a", Key(kbCtrlA, C)},
+        {"C-c", Key(kbCtrlC, C)},
+        {"C-h", Key(kbCtrlH, C)},
+        {"C-s", Key(kbCtrlS, C)},
+        {"C-q", Key(kbCtrlQ, C)},
+        {"C-z", Key(kbCtrlZ, C)},
         {"C-Space", Key(0x0300, C)},
-        {"a", Char('a')},           {"Z", Char('Z')},            {"Space", Char(' ')},
+        {"a", Char('a')},
+        {"Z", Char('Z')},
+        {"Space", Char(' ')},
     };
     for (const auto& [tmuxKey, expected] : keys) ExpectKey(tmuxKey, expected);
-    ExpectEvent([&] { session_.sendKeys({"\xC3\xA9"}, true); }, "Key 0x0000 mods=0x0000 text=\"\xC3\xA9\"",
-                "e acute");
+    ExpectEvent([&] { session_.sendKeys({"\xC3\xA9"}, true); }, "Key 0x0000 mods=0x0000 text=\"\xC3\xA9\"", "e acute");
     ExpectEvent([&] { session_.sendKeys({"\xE6\xBC\xA2"}, true); }, "Key 0x0000 mods=0x0000 text=\"\xE6\xBC\xA2\"",
                 "a wide character");
 }
@@ -132,7 +176,12 @@ TEST_F(TermDemo, KeysArriveAsPcKeyCodes) {
 TEST_F(TermDemo, EscWaitsAsLongAsTheVariableSays) {
     Launch("tmux-256color", {"ZURERUR_ESC_DELAY=1000"});
     // Esc and x as separate writes, well within the second.
-    ExpectEvent([&] { session_.sendKeys({"Escape"}); session_.sendKeys({"x"}); }, Key(kbAltX, A), "Esc, then x");
+    ExpectEvent(
+        [&] {
+            session_.sendKeys({"Escape"});
+            session_.sendKeys({"x"});
+        },
+        Key(kbAltX, A), "Esc, then x");
     ExpectKey("Escape", Key(kbEsc));
 }
 
@@ -155,8 +204,7 @@ TEST_F(TermDemo, PasteResizeAndMouse) {
         {"\x1b[<0;12;6m", "Mouse Up x=11 y=5 buttons=0 mods=0x0000"},
         {"\x1b[<65;3;4M", "Mouse WheelDown x=2 y=3 buttons=0 mods=0x0000"},
     };
-    for (const auto& [bytes, expected] : mouse)
-        ExpectEvent([&] { session_.sendBytes(bytes); }, expected, expected);
+    for (const auto& [bytes, expected] : mouse) ExpectEvent([&] { session_.sendBytes(bytes); }, expected, expected);
 }
 
 // Terminal colour numbers of the PC colours.
@@ -256,19 +304,18 @@ TEST_P(TermDemoEnding, GivesTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, TermDemoEnding,
-                         ::testing::Values(Ending{"CtrlX", nullptr, "status 0"},
-                                           Ending{"Term", "TERM", "status 143"},
+                         ::testing::Values(Ending{"CtrlX", nullptr, "status 0"}, Ending{"Term", "TERM", "status 143"},
                                            Ending{"Hangup", "HUP", "status 129"},
                                            Ending{"Interrupt", "INT", "status 130"},
-                                           Ending{"Abort", "ABRT", "status 134"},
-                                           Ending{"Segfault", "SEGV", nullptr}),
+                                           Ending{"Abort", "ABRT", "status 134"}, Ending{"Segfault", "SEGV", nullptr}),
                          [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(TermDemo, ShellGetsTheTerminalInItsNormalState) {
     Launch("tmux-256color");
     session_.sendKeys({"C-o"});
     ASSERT_TRUE(session_.waitForText("Type exit to return to termdemo.")) << session_.text();
-    EXPECT_TRUE(session_.waitFor([&] { return session_.format("#{alternate_on}#{mouse_any_flag}#{cursor_flag}") == "001"; }));
+    EXPECT_TRUE(
+        session_.waitFor([&] { return session_.format("#{alternate_on}#{mouse_any_flag}#{cursor_flag}") == "001"; }));
     session_.sendKeys({"stty -g > " + session_.dir() + "/during; exit"}, true);
     session_.sendKeys({"Enter"});
     ASSERT_TRUE(session_.waitForText("shell done")) << session_.text();

@@ -62,7 +62,8 @@ namespace {
 void Lines(Screen& s, TerminalRect r, int firstLine) {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            s.at(x, y) = Cell{static_cast<char32_t>(U'A' + ((firstLine + y - r.top) * 7 + x - r.left + 260) % 26), 0x1E};
+            s.at(x, y) =
+                Cell{static_cast<char32_t>(U'A' + ((firstLine + y - r.top) * 7 + x - r.left + 260) % 26), 0x1E};
 }
 
 // Every cell the terminal shows is the frame's.
@@ -95,7 +96,7 @@ TEST(Screen, MovesWhatScrolledOnTheTerminalAndSendsOnlyTheRowsThatCameIn) {
         term.setScrollAbility(c.ability);
         Screen screen(term.size());
         for (int y = 0; y < 8; ++y) Put(screen, 0, y, U"|", 0x17);  // the same on every row
-        Put(screen, 16, 3, U"R");                                     // moved off its row by a full-width scroll
+        Put(screen, 16, 3, U"R");                                   // moved off its row by a full-width scroll
         Lines(screen, view, 0);
         screen.present(term);
         const auto before = term.cellsWritten();
@@ -165,7 +166,8 @@ TEST(Screen, ShowsEveryFrameWhateverMovesItIsTold) {
                         screen.at(x, y).ch = U' ';
             for (int y = 0; y < 9; ++y)
                 for (int x = 0; x < 15; ++x)
-                    if (screen.at(x, y).ch == U'\u65E5') screen.at(x + 1, y) = Cell{Cell::kWideTail, screen.at(x, y).attr};
+                    if (screen.at(x, y).ch == U'\u65E5')
+                        screen.at(x + 1, y) = Cell{Cell::kWideTail, screen.at(x, y).attr};
             screen.moved(r, lines);
             screen.present(term);
             ASSERT_TRUE(ShowsFrame(term, screen)) << "frame " << frame;

@@ -12,14 +12,14 @@ TEST(Text, DecodesUtf8AndShowsOtherHighBytesAsCodePage437) {
     };
     const Case cases[] = {
         {"a", U'a', 1, false},
-        {"\xC3\xA9", U'\u00E9', 2, true},          // é
-        {"\xE2\x82\xAC", U'\u20AC', 3, true},      // €
+        {"\xC3\xA9", U'\u00E9', 2, true},      // é
+        {"\xE2\x82\xAC", U'\u20AC', 3, true},  // €
         {"\xF0\x9F\x98\x80", U'\U0001F600', 4, true},
-        {"\x82", U'\u00E9', 1, false},             // é in code page 437
-        {"\xC3", U'\u251C', 1, false},             // truncated sequence: its lead byte's glyph
-        {"\xC0\x80", U'\u2514', 1, false},         // overlong form is not UTF-8
-        {"\xED\xA0\x80", U'\u03C6', 1, false},     // a surrogate is not UTF-8
-        {"\xE9x", U'\u0398', 1, false},            // lead byte without continuation
+        {"\x82", U'\u00E9', 1, false},          // é in code page 437
+        {"\xC3", U'\u251C', 1, false},          // truncated sequence: its lead byte's glyph
+        {"\xC0\x80", U'\u2514', 1, false},      // overlong form is not UTF-8
+        {"\xED\xA0\x80", U'\u03C6', 1, false},  // a surrogate is not UTF-8
+        {"\xE9x", U'\u0398', 1, false},         // lead byte without continuation
     };
     for (const auto& c : cases) {
         const DecodedChar d = DecodeChar(c.bytes, 0);
@@ -35,12 +35,18 @@ TEST(Text, EncodesOnlyCharactersAndMendsBytesThatAreNotUtf8) {
         std::string utf8;
     };
     const Case cases[] = {
-        {U'a', "a"},          {U'\u00E9', "\xC3\xA9"},         {U'\uFFFD', "\xEF\xBF\xBD"},
-        {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0xD800, "\xEF\xBF\xBD"}, {0xDFFF, "\xEF\xBF\xBD"},
-        {0x110000, "\xEF\xBF\xBD"},       {0xFFFFFFFF, "\xEF\xBF\xBD"},
+        {U'a', "a"},
+        {U'\u00E9', "\xC3\xA9"},
+        {U'\uFFFD', "\xEF\xBF\xBD"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0xD800, "\xEF\xBF\xBD"},
+        {0xDFFF, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},
+        {0xFFFFFFFF, "\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) EXPECT_EQ(EncodeUtf8(c.ch), c.utf8) << std::hex << static_cast<uint32_t>(c.ch);
-    EXPECT_EQ(ValidUtf8("a\xC3\xA9\x82\xF4\x90\x80\x80z"), "a\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz");
+    EXPECT_EQ(ValidUtf8("a\xC3\xA9\x82\xF4\x90\x80\x80z"),
+              "a\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz");
 }
 
 TEST(Text, StepsBackOverWholeCharacters) {

@@ -189,7 +189,8 @@ TEST(Window, AfterAnyResizesWindowsLieInsideAndGrowBackToTheirPlaces) {
             SCOPED_TRACE(testing::Message() << "resized to " << size.width << "x" << size.height);
             resized.resize(size);
             for (TWindow* w : resized.windows)
-                EXPECT_TRUE(LiesInsideItsOwner(*w)) << "window " << w->number << " at " << testing::PrintToString(w->getBounds());
+                EXPECT_TRUE(LiesInsideItsOwner(*w))
+                    << "window " << w->number << " at " << testing::PrintToString(w->getBounds());
         }
         // As if the terminal had gone straight to the last size.
         Layout direct;

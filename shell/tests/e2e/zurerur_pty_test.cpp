@@ -17,8 +17,8 @@ namespace {
 
 // Lines of words that differ from line to line.
 std::vector<std::string> Verse() {
-    static const char* const words[] = {"moon", "light", "over", "silver", "water", "softly", "falls",
-                                        "night", "shadow", "rhyme", "morning", "song", "drifts"};
+    static const char* const words[] = {"moon",  "light",  "over",  "silver",  "water", "softly", "falls",
+                                        "night", "shadow", "rhyme", "morning", "song",  "drifts"};
     std::vector<std::string> lines;
     unsigned seed = 99;
     for (int n = 0; n < 60; ++n) {

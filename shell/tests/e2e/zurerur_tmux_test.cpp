@@ -89,7 +89,8 @@ TEST_F(ZurerurInTmux, ClicksSelectWindowsBeforeAndAfterTheShell) {
     auto active = [&](int row, const char* number) {
         return tmux.waitFor([&] {
             const std::vector<std::string> lines = rows();
-            return lines.size() > static_cast<std::size_t>(row) && lines[row].find(std::string(number) + "═[↑]═╗") != std::string::npos;
+            return lines.size() > static_cast<std::size_t>(row) &&
+                   lines[row].find(std::string(number) + "═[↑]═╗") != std::string::npos;
         });
     };
     tmux.sendBytes(Click(10, 19));
@@ -166,8 +167,9 @@ TEST_F(ZurerurInTmux, AltXEndsTheProgramAndGivesTheTerminalBack) {
     tmux.sendKeys({"Enter"});
     ASSERT_TRUE(tmux.waitForText("Untitled"));
     tmux.sendKeys({"M-x"});
-    EXPECT_TRUE(tmux.waitFor([&] { return tmux.format("#{pane_dead}") == "1" || tmux.text().find("Untitled") == std::string::npos; }))
-        << tmux.text();
+    EXPECT_TRUE(tmux.waitFor([&] {
+        return tmux.format("#{pane_dead}") == "1" || tmux.text().find("Untitled") == std::string::npos;
+    })) << tmux.text();
 }
 
 // Zurerur started by a shell that tells how it ended, with the shell's

@@ -51,8 +51,7 @@ struct Outcome {
 // when given, else it is captured; a fileSizeLimit (bytes) limits the
 // program's files.
 Outcome RunRhyme(const std::vector<std::string>& args, const char* rhymeData = nullptr,
-                 const std::string& program = RHYME_COMMAND, const char* stdoutTo = nullptr,
-                 rlim_t fileSizeLimit = 0) {
+                 const std::string& program = RHYME_COMMAND, const char* stdoutTo = nullptr, rlim_t fileSizeLimit = 0) {
     ScratchDir capture;
     const std::string out = stdoutTo ? stdoutTo : (capture.path() / "out").string();
     const std::string err = (capture.path() / "err").string();
@@ -202,9 +201,9 @@ TEST(RhymeUsage, WrongUsageExitsWithTwo) {
 TEST(RhymeUsage, HelpTellsTheOptionsTheDataFolderAndTheExitStatuses) {
     const Outcome run = RunRhyme({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* part : {"Usage: rhyme [-d DIR | --data DIR] WORD...", "--data DIR", "RHYME_DATA",
-                             "rhyme word not found", "standard error", "Exit status: 0", "3 a data file",
-                             "4 standard output"})
+    for (const char* part :
+         {"Usage: rhyme [-d DIR | --data DIR] WORD...", "--data DIR", "RHYME_DATA", "rhyme word not found",
+          "standard error", "Exit status: 0", "3 a data file", "4 standard output"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 

@@ -51,11 +51,21 @@ TEST(SpellingAnalogy, DoesNotCountTheWordItself) {
 
 TEST(InflectionAnalogy, AddsWhatTheSuffixAddsAfterTheSameSound) {
     const Known known = {
-        {"arrange", "EY N JH"},  {"arranges", "EY N JH IH Z"}, {"change", "EY N JH"},
-        {"changes", "EY N JH IH Z"}, {"exchange", "EY N JH"}, {"exchanges", "EY N JH IH Z"},
-        {"derange", "EY N JH"},  {"tidy", "AY D IY"},         {"bum", "AH M"},
-        {"hum", "AH M"},         {"humming", "AH M IH NG"},   {"drum", "AH M"},
-        {"drumming", "AH M IH NG"}, {"strum", "AH M"},       {"strumming", "AH M IH NG"},
+        {"arrange", "EY N JH"},
+        {"arranges", "EY N JH IH Z"},
+        {"change", "EY N JH"},
+        {"changes", "EY N JH IH Z"},
+        {"exchange", "EY N JH"},
+        {"exchanges", "EY N JH IH Z"},
+        {"derange", "EY N JH"},
+        {"tidy", "AY D IY"},
+        {"bum", "AH M"},
+        {"hum", "AH M"},
+        {"humming", "AH M IH NG"},
+        {"drum", "AH M"},
+        {"drumming", "AH M IH NG"},
+        {"strum", "AH M"},
+        {"strumming", "AH M IH NG"},
     };
     const InflectionAnalogy inflection(known);
     EXPECT_EQ(inflection.Guess("deranges"), "EY N JH IH Z");

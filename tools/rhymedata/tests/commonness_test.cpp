@@ -27,8 +27,7 @@ TEST(WordFrequencies, ReadsTheCountsByLowerCaseSpelling) {
 
     for (const char* bad : {"", "{}", "[", "[]", R"([{"word": "you"}])", R"([{"word": 1, "count": 2}])",
                             R"([{"word": "you", "count": -2}])", R"(["you"])"}) {
-        EXPECT_FALSE(ReadWordFrequencies(testing::WriteText(dir.path(), "bad.json", bad), frequencies, error))
-            << bad;
+        EXPECT_FALSE(ReadWordFrequencies(testing::WriteText(dir.path(), "bad.json", bad), frequencies, error)) << bad;
         EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
     }
     EXPECT_FALSE(ReadWordFrequencies(dir.path() / "missing.json", frequencies, error));
@@ -36,11 +35,11 @@ TEST(WordFrequencies, ReadsTheCountsByLowerCaseSpelling) {
 
 TEST(Commonness, CombinesSpeechAndWritingWithTheRareLast) {
     const Vocabulary vocabulary = {
-        {"same", 10}, {"came", 10}, {"game", 10}, {"aflame", 35}, {"flame", 20}, {"don't", 10}, {"don", 20},
-        {"you're", 10}, {"re", 10}, {"London", 50}, {"Kate", 50}, {"ballgame", 60}, {"April", 10},
+        {"same", 10},   {"came", 10}, {"game", 10},   {"aflame", 35}, {"flame", 20},    {"don't", 10}, {"don", 20},
+        {"you're", 10}, {"re", 10},   {"London", 50}, {"Kate", 50},   {"ballgame", 60}, {"April", 10},
     };
     WordFrequencies frequencies;
-    frequencies.counts = {{"same", 21275}, {"came", 1199}, {"game", 679}, {"aflame", 17}, {"flame", 400},
+    frequencies.counts = {{"same", 21275}, {"came", 1199}, {"game", 679},    {"aflame", 17},   {"flame", 400},
                           {"don", 321085}, {"re", 311072}, {"london", 2347}, {"ballgame", 52}, {"april", 500}};
     const CommonnessRule rule(vocabulary, frequencies);
     // Level 10's median over the words the subtitles count reliably: same,
@@ -69,14 +68,22 @@ TEST(JunkRule, LeavesOutSoundsAndLittleKnownNames) {
         uint64_t count;
         JunkRule rule;
     } cases[] = {
-        {{"aah", 55}, 2688, JunkRule::Interjection},  {{"Ooh", 55}, 4827, JunkRule::Interjection},
-        {{"uhh", 60}, 0, JunkRule::Interjection},     {{"umm", 60}, 0, JunkRule::Interjection},
-        {{"er", 55}, 1932, JunkRule::Interjection},   {{"shh", 55}, 2810, JunkRule::Interjection},
-        {{"oh", 10}, 167781, JunkRule::None},          {{"ah", 35}, 900, JunkRule::None},
-        {{"err", 35}, 40, JunkRule::None},             {{"moo", 35}, 106, JunkRule::None},
-        {{"hum", 35}, 300, JunkRule::None},            {{"Navarro", 50}, 0, JunkRule::LittleKnownName},
-        {{"Sheetrock", 50}, 9, JunkRule::LittleKnownName}, {{"Osiris", 50}, 10, JunkRule::None},
-        {{"September", 35}, 0, JunkRule::None},        {{"aspartame", 50}, 0, JunkRule::None},
+        {{"aah", 55}, 2688, JunkRule::Interjection},
+        {{"Ooh", 55}, 4827, JunkRule::Interjection},
+        {{"uhh", 60}, 0, JunkRule::Interjection},
+        {{"umm", 60}, 0, JunkRule::Interjection},
+        {{"er", 55}, 1932, JunkRule::Interjection},
+        {{"shh", 55}, 2810, JunkRule::Interjection},
+        {{"oh", 10}, 167781, JunkRule::None},
+        {{"ah", 35}, 900, JunkRule::None},
+        {{"err", 35}, 40, JunkRule::None},
+        {{"moo", 35}, 106, JunkRule::None},
+        {{"hum", 35}, 300, JunkRule::None},
+        {{"Navarro", 50}, 0, JunkRule::LittleKnownName},
+        {{"Sheetrock", 50}, 9, JunkRule::LittleKnownName},
+        {{"Osiris", 50}, 10, JunkRule::None},
+        {{"September", 35}, 0, JunkRule::None},
+        {{"aspartame", 50}, 0, JunkRule::None},
     };
     for (const auto& c : cases) EXPECT_EQ(JunkRuleFor(c.word, c.count), c.rule) << c.word.spelling;
 }

@@ -16,13 +16,13 @@ std::vector<std::string> Sorted(std::vector<std::string> words) {
 }
 
 TEST(GroupByEnding, GroupsBySpelledEndingWithEachGroupLedByItsEnding) {
-    const std::vector<std::string> words = {"weight", "date", "great", "fate", "freight", "Kate",
-                                            "gate", "eight", "sedate", "straight", "plate"};
+    const std::vector<std::string> words = {"weight", "date",  "great",  "fate",     "freight", "Kate",
+                                            "gate",   "eight", "sedate", "straight", "plate"};
     const RhymeList list = GroupByEnding(words);
     const std::vector<std::pair<Kind, std::string>> expected = {
-        {Kind::Ending, "ate"},   {Kind::WordWithEnding, "d"}, {Kind::WordWithEnding, "f"},
-        {Kind::WordWithEnding, "g"}, {Kind::WordWithEnding, "K"}, {Kind::WordWithEnding, "pl"},
-        {Kind::WordWithEnding, "sed"}, {Kind::Ending, "ight"}, {Kind::WordWithEnding, "e"},
+        {Kind::Ending, "ate"},         {Kind::WordWithEnding, "d"},    {Kind::WordWithEnding, "f"},
+        {Kind::WordWithEnding, "g"},   {Kind::WordWithEnding, "K"},    {Kind::WordWithEnding, "pl"},
+        {Kind::WordWithEnding, "sed"}, {Kind::Ending, "ight"},         {Kind::WordWithEnding, "e"},
         {Kind::WordWithEnding, "fre"}, {Kind::WordWithEnding, "stra"}, {Kind::WordWithEnding, "we"},
         {Kind::Word, "great"},
     };

@@ -21,40 +21,72 @@ std::vector<std::string> Sorted(std::vector<std::string> words) {
 class FixtureCompile : public ::testing::Test {
 protected:
     void SetUp() override {
-        inputs_.dictionary = testing::WriteDictionary(dir_.path(), {
-            {"bed", "B EH1 D"}, {"date", "D EY1 T"}, {"demonstrate", "D EH1 M AH0 N S T R EY2 T"},
-            {"fate", "F EY1 T"}, {"frustrate", "F R AH1 S T R EY2 T"}, {"gate", "G EY1 T"},
-            {"great", "G R EY1 T"}, {"illustrate", "IH1 L AH0 S T R EY2 T"}, {"kate", "K EY1 T"},
-            {"lonely", "L OW1 N L IY0"}, {"love", "L AH1 V"}, {"need", "N IY1 D"},
-            {"prostrate", "P R AA1 S T R EY2 T"}, {"read", "R EH1 D"}, {"read(2)", "R IY1 D"},
-            {"red", "R EH1 D"}, {"seed", "S IY1 D"},
-            {"counterdemonstrators", "K AW1 N T ER0 D EH2 M AH0 N S T R EY2 T ER0 Z"},
-            {"demonstrators", "D EH1 M AH0 N S T R EY2 T ER0 Z"},
-            {"illustrators", "IH1 L AH0 S T R EY2 T ER0 Z"},
-            {"borrow", "B AA1 R OW0"}, {"sorrow", "S AA1 R OW0"}, {"tomorrow", "T AH0 M AA1 R OW2"},
-            {"go", "G OW1"}, {"no", "N OW1"}, {"navarro", "N AH0 V AA1 R OW0"},
-            {"fire", "F AY1 ER0"}, {"admire", "AH0 D M AY1 ER0"}, {"attire", "AH0 T AY1 R"},
-            {"cover", "K AH1 V ER0"}, {"covering", "K AH1 V ER0 IH0 NG"}, {"hovering", "HH AH1 V ER0 IH0 NG"},
-            {"hoover", "HH UW1 V ER0"}, {"maneuver", "M AH0 N UW1 V ER0"},
-            {"maneuvering", "M AH0 N UW1 V ER0 IH0 NG"}, {"louver", "L UW1 V ER0"},
-            {"louvering", "L UW1 V ER0 IH0 NG"}, {"groover", "G R UW1 V ER0"},
-            {"grooverer", "G R UW1 V ER0 ER0"},
-        });
+        inputs_.dictionary = testing::WriteDictionary(
+            dir_.path(), {
+                             {"bed", "B EH1 D"},
+                             {"date", "D EY1 T"},
+                             {"demonstrate", "D EH1 M AH0 N S T R EY2 T"},
+                             {"fate", "F EY1 T"},
+                             {"frustrate", "F R AH1 S T R EY2 T"},
+                             {"gate", "G EY1 T"},
+                             {"great", "G R EY1 T"},
+                             {"illustrate", "IH1 L AH0 S T R EY2 T"},
+                             {"kate", "K EY1 T"},
+                             {"lonely", "L OW1 N L IY0"},
+                             {"love", "L AH1 V"},
+                             {"need", "N IY1 D"},
+                             {"prostrate", "P R AA1 S T R EY2 T"},
+                             {"read", "R EH1 D"},
+                             {"read(2)", "R IY1 D"},
+                             {"red", "R EH1 D"},
+                             {"seed", "S IY1 D"},
+                             {"counterdemonstrators", "K AW1 N T ER0 D EH2 M AH0 N S T R EY2 T ER0 Z"},
+                             {"demonstrators", "D EH1 M AH0 N S T R EY2 T ER0 Z"},
+                             {"illustrators", "IH1 L AH0 S T R EY2 T ER0 Z"},
+                             {"borrow", "B AA1 R OW0"},
+                             {"sorrow", "S AA1 R OW0"},
+                             {"tomorrow", "T AH0 M AA1 R OW2"},
+                             {"go", "G OW1"},
+                             {"no", "N OW1"},
+                             {"navarro", "N AH0 V AA1 R OW0"},
+                             {"fire", "F AY1 ER0"},
+                             {"admire", "AH0 D M AY1 ER0"},
+                             {"attire", "AH0 T AY1 R"},
+                             {"cover", "K AH1 V ER0"},
+                             {"covering", "K AH1 V ER0 IH0 NG"},
+                             {"hovering", "HH AH1 V ER0 IH0 NG"},
+                             {"hoover", "HH UW1 V ER0"},
+                             {"maneuver", "M AH0 N UW1 V ER0"},
+                             {"maneuvering", "M AH0 N UW1 V ER0 IH0 NG"},
+                             {"louver", "L UW1 V ER0"},
+                             {"louvering", "L UW1 V ER0 IH0 NG"},
+                             {"groover", "G R UW1 V ER0"},
+                             {"grooverer", "G R UW1 V ER0 ER0"},
+                         });
         inputs_.wordLists = dir_.path() / "scowl";
         std::filesystem::create_directory(inputs_.wordLists);
         testing::WriteList(inputs_.wordLists, "english-words.10",
-                           {"bed", "date", "fate", "gate", "great", "lonely", "love", "need", "read", "red", "seed",
-                            "borrow", "sorrow", "tomorrow", "go", "no", "fire", "admire", "attire", "cover",
-                            "covering", "hovering"});
+                           {"bed",  "date",   "fate",   "gate",   "great",    "lonely",   "love", "need",
+                            "read", "red",    "seed",   "borrow", "sorrow",   "tomorrow", "go",   "no",
+                            "fire", "admire", "attire", "cover",  "covering", "hovering"});
         testing::WriteList(inputs_.wordLists, "english-words.35",
                            {"demonstrate", "demonstrators", "frustrate", "illustrate", "illustrators", "prostrate",
                             "hoover", "hoovering", "maneuver", "maneuvering", "louver", "louvering", "aah"});
         testing::WriteList(inputs_.wordLists, "english-words.55", {"sequestrate", "counterdemonstrators"});
         testing::WriteList(inputs_.wordLists, "english-proper-names.50", {"Kate", "Navarro"});
         inputs_.frequencies = testing::WriteFrequencies(dir_.path(), {
-            {"great", 5000}, {"date", 3000}, {"gate", 800}, {"fate", 400}, {"Kate", 40}, {"aah", 2600},
-            {"need", 9000}, {"read", 6000}, {"bed", 4000}, {"red", 3000}, {"seed", 200},
-        });
+                                                                         {"great", 5000},
+                                                                         {"date", 3000},
+                                                                         {"gate", 800},
+                                                                         {"fate", 400},
+                                                                         {"Kate", 40},
+                                                                         {"aah", 2600},
+                                                                         {"need", 9000},
+                                                                         {"read", 6000},
+                                                                         {"bed", 4000},
+                                                                         {"red", 3000},
+                                                                         {"seed", 200},
+                                                                     });
         inputs_.homographs = testing::WriteText(dir_.path(), "homographs.txt", "# the poet's sense\nread need\n");
         std::string error;
         ASSERT_TRUE(CompileRhymeData(inputs_, compiled_, error)) << error;
@@ -73,9 +105,8 @@ protected:
 };
 
 TEST_F(FixtureCompile, ListsHoldEveryWordOfEachRhymeOnce) {
-    EXPECT_EQ(compiled_.lists.keys,
-              (std::vector<std::string>{"AA R OW", "AH V ER AH NG", "AY R", "EH D", "EY T", "EY T ER Z", "IY D",
-                                        "OW", "UW V ER", "UW V ER AH NG"}));
+    EXPECT_EQ(compiled_.lists.keys, (std::vector<std::string>{"AA R OW", "AH V ER AH NG", "AY R", "EH D", "EY T",
+                                                              "EY T ER Z", "IY D", "OW", "UW V ER", "UW V ER AH NG"}));
     // Stress marks ignored; the name capitalised; sequestrate by analogy.
     EXPECT_EQ(Sorted(ListOf("EY T")),
               (std::vector<std::string>{"Kate", "date", "demonstrate", "fate", "frustrate", "gate", "great",
@@ -96,8 +127,7 @@ TEST_F(FixtureCompile, ListsFollowTheEar) {
     // "AY ER" and "AY R" are one rhyme.
     EXPECT_EQ(Sorted(ListOf("AY R")), (std::vector<std::string>{"admire", "attire", "fire"}));
     // hoovering is pronounced from hoover, not from the ending of covering.
-    EXPECT_EQ(Sorted(ListOf("UW V ER AH NG")),
-              (std::vector<std::string>{"hoovering", "louvering", "maneuvering"}));
+    EXPECT_EQ(Sorted(ListOf("UW V ER AH NG")), (std::vector<std::string>{"hoovering", "louvering", "maneuvering"}));
     EXPECT_EQ(Sorted(ListOf("AH V ER AH NG")), (std::vector<std::string>{"covering", "hovering"}));
     EXPECT_EQ(compiled_.lexicon.byInflection, 1u);
     EXPECT_EQ(compiled_.lexicon.ear.lightFinal, 1u);
@@ -119,17 +149,39 @@ TEST_F(FixtureCompile, IndexLeadsEachWordToItsMainList) {
     for (const IndexEntry& e : compiled_.data.index) index.emplace_back(e.word, compiled_.lists.keys[e.list]);
     std::sort(index.begin(), index.end());
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"admire", "AY R"},        {"attire", "AY R"},        {"bed", "EH D"},
-        {"borrow", "AA R OW"},     {"covering", "AH V ER AH NG"}, {"date", "EY T"},
-        {"demonstrate", "EY T"},   {"demonstrators", "EY T ER Z"}, {"fate", "EY T"},
-        {"fire", "AY R"},          {"frustrate", "EY T"},     {"gate", "EY T"},
-        {"go", "OW"},              {"great", "EY T"},         {"hoover", "UW V ER"},
-        {"hoovering", "UW V ER AH NG"}, {"hovering", "AH V ER AH NG"}, {"illustrate", "EY T"},
-        {"illustrators", "EY T ER Z"}, {"kate", "EY T"},      {"louver", "UW V ER"},
-        {"louvering", "UW V ER AH NG"}, {"maneuver", "UW V ER"}, {"maneuvering", "UW V ER AH NG"},
-        {"need", "IY D"},          {"no", "OW"},              {"prostrate", "EY T"},
-        {"read", "IY D"},          {"red", "EH D"},           {"seed", "IY D"},
-        {"sequestrate", "EY T"},   {"sorrow", "AA R OW"},     {"tomorrow", "AA R OW"},
+        {"admire", "AY R"},
+        {"attire", "AY R"},
+        {"bed", "EH D"},
+        {"borrow", "AA R OW"},
+        {"covering", "AH V ER AH NG"},
+        {"date", "EY T"},
+        {"demonstrate", "EY T"},
+        {"demonstrators", "EY T ER Z"},
+        {"fate", "EY T"},
+        {"fire", "AY R"},
+        {"frustrate", "EY T"},
+        {"gate", "EY T"},
+        {"go", "OW"},
+        {"great", "EY T"},
+        {"hoover", "UW V ER"},
+        {"hoovering", "UW V ER AH NG"},
+        {"hovering", "AH V ER AH NG"},
+        {"illustrate", "EY T"},
+        {"illustrators", "EY T ER Z"},
+        {"kate", "EY T"},
+        {"louver", "UW V ER"},
+        {"louvering", "UW V ER AH NG"},
+        {"maneuver", "UW V ER"},
+        {"maneuvering", "UW V ER AH NG"},
+        {"need", "IY D"},
+        {"no", "OW"},
+        {"prostrate", "EY T"},
+        {"read", "IY D"},
+        {"red", "EH D"},
+        {"seed", "IY D"},
+        {"sequestrate", "EY T"},
+        {"sorrow", "AA R OW"},
+        {"tomorrow", "AA R OW"},
     };
     EXPECT_EQ(index, expected);
     EXPECT_EQ(compiled_.lists.mainByTable, 1u);  // read, by the table

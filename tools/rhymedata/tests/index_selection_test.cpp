@@ -12,8 +12,8 @@ TEST(IndexForm, HoldsLowerCaseLettersOnlyAndNothingTheSearchRefuses) {
         const char* spelling;
         const char* form;
     } cases[] = {
-        {"date", "date"}, {"April", "april"}, {"O'Brien", ""}, {"don't", ""}, {"x-ray", ""},
-        {"z", "z"},       {"zoo", "zoo"},     {"zowie", "zowie"}, {"zpa", ""}, {"zygote", ""},
+        {"date", "date"}, {"April", "april"}, {"O'Brien", ""},    {"don't", ""}, {"x-ray", ""},
+        {"z", "z"},       {"zoo", "zoo"},     {"zowie", "zowie"}, {"zpa", ""},   {"zygote", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(IndexForm(c.spelling), c.form) << c.spelling;
 }
@@ -40,8 +40,8 @@ TEST(ChooseIndex, LeavesOutPluralsThatTheRetryBringsToTheSameList) {
     gCapacity = 1000;
     // "cats" rhymes on its own list; "bus" and "bu" share theirs only by
     // this fixture's choice, to show the rule.
-    const IndexChoice choice = ChooseIndex({{"cat", 1, 10}, {"cats", 2, 10}, {"bu", 3, 35}, {"bus", 3, 35}},
-                                           PlanByCodes);
+    const IndexChoice choice =
+        ChooseIndex({{"cat", 1, 10}, {"cats", 2, 10}, {"bu", 3, 35}, {"bus", 3, 35}}, PlanByCodes);
     EXPECT_EQ(Words(choice), (std::vector<std::string>{"cat", "cats", "bu"}));
     EXPECT_EQ(choice.pluralsLeftOut, 1u);
     EXPECT_EQ(choice.firstLevelsLeftOut, 0u);
@@ -49,12 +49,11 @@ TEST(ChooseIndex, LeavesOutPluralsThatTheRetryBringsToTheSameList) {
 
 TEST(ChooseIndex, FillsWithTheFirstLevelsThenByFrequencyPerCode) {
     const std::vector<IndexCandidate> candidates = {
-        {"aardvark", 1, 35, 900},  // 12 codes: 75 a code
-        {"dog", 2, 20, 10},        // levels 10 and 20 first, among them by value too
-        {"dogs", 3, 35, 100},      // 8 codes, 12.5 a code, but found through "dog" already: half
-        {"cat", 4, 10, 5},
-        {"zebra", 5, 35, 90},      // 9 codes: 10 a code
-        {"yak", 6, 50, 77},        // 7 codes: 11 a code
+        {"aardvark", 1, 35, 900},                        // 12 codes: 75 a code
+        {"dog", 2, 20, 10},                              // levels 10 and 20 first, among them by value too
+        {"dogs", 3, 35, 100},                            // 8 codes, 12.5 a code, but found through "dog" already: half
+        {"cat", 4, 10, 5},        {"zebra", 5, 35, 90},  // 9 codes: 10 a code
+        {"yak", 6, 50, 77},                              // 7 codes: 11 a code
         {"ox", 7, 35, 6},
     };
     gCapacity = 1000;
@@ -88,9 +87,9 @@ IndexPlan PlanWithShortRuns(const std::vector<IndexEntry>& entries) {
 
 TEST(ChooseIndex, LeavesOutTheLowestRankedWordsOfARunTooLongToReach) {
     gCapacity = 1000;
-    const IndexChoice choice = ChooseIndex(
-        {{"counterpart", 1, 20}, {"counterfeit", 2, 35}, {"counterattack", 3, 35}, {"counter", 4, 10}},
-        PlanWithShortRuns);
+    const IndexChoice choice =
+        ChooseIndex({{"counterpart", 1, 20}, {"counterfeit", 2, 35}, {"counterattack", 3, 35}, {"counter", 4, 10}},
+                    PlanWithShortRuns);
     EXPECT_EQ(Words(choice), (std::vector<std::string>{"counter", "counterpart"}));
     EXPECT_EQ(choice.unfindable, 2u);
     EXPECT_TRUE(choice.plan.fits);

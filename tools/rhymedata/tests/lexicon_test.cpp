@@ -24,9 +24,8 @@ Lexicon Build(const std::vector<Word>& words) {
     std::vector<Commonness> commonness;
     PronouncingDictionary dictionary;
     std::vector<Word> sorted = words;
-    std::sort(sorted.begin(), sorted.end(), [](const Word& a, const Word& b) {
-        return LowerCase(a.spelling) < LowerCase(b.spelling);
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Word& a, const Word& b) { return LowerCase(a.spelling) < LowerCase(b.spelling); });
     for (const Word& w : sorted) {
         vocabulary.push_back({w.spelling, w.level});
         commonness.push_back({false, w.frequency});
@@ -42,15 +41,31 @@ std::vector<std::string> KeysOf(const Lexicon& lexicon, const std::string& spell
 }
 
 const std::vector<Word> kTomorrowAndFriends = {
-    {"tomorrow", {"T AH0 M AA1 R OW2"}}, {"borrow", {"B AA1 R OW0"}}, {"sorrow", {"S AA1 R OW0"}},
-    {"window", {"W IH1 N D OW0"}},      {"go", {"G OW1"}},           {"radio", {"R EY1 D IY0 OW2"}},
-    {"hello", {"HH AH0 L OW1"}},        {"catfish", {"K AE1 T F IH2 SH"}}, {"cat", {"K AE1 T"}},
-    {"fish", {"F IH1 SH"}},             {"dish", {"D IH1 SH"}},      {"selfish", {"S EH1 L F IH0 SH"}},
-    {"elfish", {"EH1 L F IH0 SH"}},     {"oafish", {"OW1 F IH0 SH"}},
-    {"a", {"AH0", "EY1"}},              {"day", {"D EY1"}},          {"in", {"IH0 N", "IH1 N"}},
-    {"win", {"W IH1 N"}},               {"can", {"K AE1 N", "K AH0 N"}}, {"man", {"M AE1 N"}},
-    {"fun", {"F AH1 N"}},               {"ton", {"T AH1 N"}},
-    {"fire", {"F AY1 ER0"}},            {"attire", {"AH0 T AY1 R"}}, {"rabbit", {"R AE1 B AH0 T"}},
+    {"tomorrow", {"T AH0 M AA1 R OW2"}},
+    {"borrow", {"B AA1 R OW0"}},
+    {"sorrow", {"S AA1 R OW0"}},
+    {"window", {"W IH1 N D OW0"}},
+    {"go", {"G OW1"}},
+    {"radio", {"R EY1 D IY0 OW2"}},
+    {"hello", {"HH AH0 L OW1"}},
+    {"catfish", {"K AE1 T F IH2 SH"}},
+    {"cat", {"K AE1 T"}},
+    {"fish", {"F IH1 SH"}},
+    {"dish", {"D IH1 SH"}},
+    {"selfish", {"S EH1 L F IH0 SH"}},
+    {"elfish", {"EH1 L F IH0 SH"}},
+    {"oafish", {"OW1 F IH0 SH"}},
+    {"a", {"AH0", "EY1"}},
+    {"day", {"D EY1"}},
+    {"in", {"IH0 N", "IH1 N"}},
+    {"win", {"W IH1 N"}},
+    {"can", {"K AE1 N", "K AH0 N"}},
+    {"man", {"M AE1 N"}},
+    {"fun", {"F AH1 N"}},
+    {"ton", {"T AH1 N"}},
+    {"fire", {"F AY1 ER0"}},
+    {"attire", {"AH0 T AY1 R"}},
+    {"rabbit", {"R AE1 B AH0 T"}},
     {"habit", {"HH AE1 B IH0 T"}},
 };
 
@@ -72,7 +87,7 @@ TEST(BuildLexicon, RhymesALightLastSyllableFromThePrimaryStressWhereAnotherWordD
 
 TEST(BuildLexicon, RhymesByStressedFormsAndMergesWhatTheEarCannotTellApart) {
     const Lexicon lexicon = Build(kTomorrowAndFriends);
-    EXPECT_EQ(KeysOf(lexicon, "a"), (std::vector<std::string>{}));    // not the letter name's "day"
+    EXPECT_EQ(KeysOf(lexicon, "a"), (std::vector<std::string>{}));  // not the letter name's "day"
     EXPECT_EQ(KeysOf(lexicon, "in"), (std::vector<std::string>{"IH N"}));
     EXPECT_EQ(KeysOf(lexicon, "can"), (std::vector<std::string>{"AE N"}));  // not "fun" by its weak form
     EXPECT_EQ(KeysOf(lexicon, "fire"), KeysOf(lexicon, "attire"));
@@ -82,12 +97,18 @@ TEST(BuildLexicon, RhymesByStressedFormsAndMergesWhatTheEarCannotTellApart) {
 
 TEST(BuildLexicon, PronouncesAnInflectedFormFromItsStemBeforeItsEnding) {
     std::vector<Word> words = {
-        {"brisket", {"B R IH1 S K AH0 T"}}, {"basket", {"B AE1 S K AH0 T"}},
-        {"baskets", {"B AE1 S K AH0 T S"}}, {"casket", {"K AE1 S K AH0 T"}},
-        {"caskets", {"K AE1 S K AH0 T S"}}, {"gasket", {"G AE1 S K AH0 T"}},
-        {"gaskets", {"G AE1 S K AH0 T S"}}, {"briskets", {}},
-        {"sequestrate", {}}, {"demonstrate", {"D EH1 M AH0 N S T R EY2 T"}},
-        {"frustrate", {"F R AH1 S T R EY2 T"}}, {"illustrate", {"IH1 L AH0 S T R EY2 T"}},
+        {"brisket", {"B R IH1 S K AH0 T"}},
+        {"basket", {"B AE1 S K AH0 T"}},
+        {"baskets", {"B AE1 S K AH0 T S"}},
+        {"casket", {"K AE1 S K AH0 T"}},
+        {"caskets", {"K AE1 S K AH0 T S"}},
+        {"gasket", {"G AE1 S K AH0 T"}},
+        {"gaskets", {"G AE1 S K AH0 T S"}},
+        {"briskets", {}},
+        {"sequestrate", {}},
+        {"demonstrate", {"D EH1 M AH0 N S T R EY2 T"}},
+        {"frustrate", {"F R AH1 S T R EY2 T"}},
+        {"illustrate", {"IH1 L AH0 S T R EY2 T"}},
     };
     const Lexicon lexicon = Build(words);
     // "-skets" says baskets, caskets, gaskets; brisket says otherwise.
@@ -112,11 +133,11 @@ std::string MainKey(const Lexicon& lexicon, const RhymeLists& lists, const std::
 TEST(GatherRhymeLists, LeadsAHomographToItsStrongestListUnlessTheTableSaysOtherwise) {
     Lexicon lexicon;
     lexicon.words = {
-        Entry("tears", {"EH R Z", "IH R Z"}), Entry("cares", {"EH R Z"}), Entry("stairs", {"EH R Z"}),
-        Entry("prayers", {"EH R Z"}, 35, 5000), Entry("fears", {"IH R Z"}), Entry("years", {"IH R Z"}, 20),
-        Entry("sears", {"IH R Z"}, 20), Entry("wound", {"AW N D", "UW N D"}), Entry("found", {"AW N D"}),
-        Entry("tuned", {"UW N D"}, 35), Entry("swooned", {"UW N D"}, 35), Entry("lead", {"EH D", "IY D"}),
-        Entry("bed", {"EH D"}, 10, 50), Entry("need", {"IY D"}, 10, 90),
+        Entry("tears", {"EH R Z", "IH R Z"}),   Entry("cares", {"EH R Z"}),           Entry("stairs", {"EH R Z"}),
+        Entry("prayers", {"EH R Z"}, 35, 5000), Entry("fears", {"IH R Z"}),           Entry("years", {"IH R Z"}, 20),
+        Entry("sears", {"IH R Z"}, 20),         Entry("wound", {"AW N D", "UW N D"}), Entry("found", {"AW N D"}),
+        Entry("tuned", {"UW N D"}, 35),         Entry("swooned", {"UW N D"}, 35),     Entry("lead", {"EH D", "IY D"}),
+        Entry("bed", {"EH D"}, 10, 50),         Entry("need", {"IY D"}, 10, 90),
     };
     RhymeLists lists;
     std::string error;

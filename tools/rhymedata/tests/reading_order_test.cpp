@@ -19,12 +19,13 @@ std::vector<std::pair<std::string, Commonness>> Ranked(
 
 TEST(ReadingOrder, OpensOnTheCommonestWordsAndBandsTheRestByEnding) {
     std::vector<std::tuple<std::string, double, bool>> words = {
-        {"aflame", 15, false}, {"same", 3800, false}, {"came", 1170, false}, {"game", 900, false},
-        {"blame", 700, false}, {"fame", 300, false},  {"aspartame", 1, false}, {"ballgame", 7, true},
-        {"Graham", 40, true},
+        {"aflame", 15, false},   {"same", 3800, false}, {"came", 1170, false},
+        {"game", 900, false},    {"blame", 700, false}, {"fame", 300, false},
+        {"aspartame", 1, false}, {"ballgame", 7, true}, {"Graham", 40, true},
     };
     // Fill the first screen with words more common than all above but same.
-    for (int i = 0; i < 17; ++i) words.push_back({"w" + std::string(1, static_cast<char>('a' + i)) + "ame", 2000, false});
+    for (int i = 0; i < 17; ++i)
+        words.push_back({"w" + std::string(1, static_cast<char>('a' + i)) + "ame", 2000, false});
     // Two bands after the first screen: frequencies 11 to 15 (aflame,
     // inflame, overcame) and 1 to 3 (aspartame, declaim, alphabetical as they
     // share no ending); the rare follow.
@@ -52,7 +53,8 @@ TEST(ReadingOrder, OpensOnTheCommonestWordsAndBandsTheRestByEnding) {
 std::size_t CheapestByTryingAll(const std::vector<std::string>& words, std::size_t i, const std::string& held) {
     if (i == words.size()) return 0;
     const std::string& w = words[i];
-    const bool uses = !held.empty() && w.size() >= held.size() && w.compare(w.size() - held.size(), held.size(), held) == 0;
+    const bool uses =
+        !held.empty() && w.size() >= held.size() && w.compare(w.size() - held.size(), held.size(), held) == 0;
     std::size_t best = (uses ? w.size() - held.size() + 1 : w.size() + 1) + CheapestByTryingAll(words, i + 1, held);
     for (std::size_t n = 1; n <= std::min(w.size(), kLongestEnding); ++n)
         best = std::min(best, n + 2 + w.size() - n + 1 + CheapestByTryingAll(words, i + 1, w.substr(w.size() - n)));
@@ -74,7 +76,8 @@ TEST(EncodeInOrder, KeepsTheOrderInTheFewestCodes) {
         const RhymeList list = EncodeInOrder(words);
         EXPECT_EQ(SpellOut(list), words);
         std::size_t lowerCase = 0;
-        for (const auto& w : words) lowerCase += std::none_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        for (const auto& w : words)
+            lowerCase += std::none_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         if (lowerCase == words.size()) {
             EXPECT_EQ(CodeCount(list), CheapestByTryingAll(words, 0, "")) << words.size();
         }

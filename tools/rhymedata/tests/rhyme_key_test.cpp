@@ -14,13 +14,13 @@ TEST(RhymeKey, RunsFromTheLastStressedVowelWithStressMarksDropped) {
         const char* key;
     } cases[] = {
         {"D EY1 T", "EY T"},
-        {"S IH0 K W EH1 S T R EY2 T", "EY T"},        // secondary stress counts
-        {"W IH1 N D OW0 P EY2 N", "EY N"},            // windowpane rhymes with pane
-        {"HH AE1 P IY0", "AE P IY"},                  // unstressed vowels after it belong to the rhyme
+        {"S IH0 K W EH1 S T R EY2 T", "EY T"},  // secondary stress counts
+        {"W IH1 N D OW0 P EY2 N", "EY N"},      // windowpane rhymes with pane
+        {"HH AE1 P IY0", "AE P IY"},            // unstressed vowels after it belong to the rhyme
         {"M AE1 JH IH0 S T R EY2 T", "EY T"},
         {"L IH0 V ER0 M AO1 R", "AO R"},
-        {"DH AH0", "AH"},                             // no stressed vowel: from the last vowel
-        {"SH", ""},                                   // no vowel, no rhyme
+        {"DH AH0", "AH"},  // no stressed vowel: from the last vowel
+        {"SH", ""},        // no vowel, no rhyme
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(RhymeKey(c.phones), c.key) << c.phones;
@@ -31,13 +31,13 @@ TEST(RhymeKey, CanPassASecondaryStressOnTheLastVowel) {
         const char* phones;
         const char* key;
     } cases[] = {
-        {"T AH0 M AA1 R OW2", "AA R OW"},               // tomorrow, as borrow
-        {"R IY0 AE1 L AH0 T IY2", "AE L AH T IY"},      // reality, as vitality
-        {"S T AE1 G ER0 IH2 NG", "AE G ER IH NG"},      // staggering
-        {"N OW1 B AA2 D IY2", "AA D IY"},               // the next stressed vowel, not the primary
+        {"T AH0 M AA1 R OW2", "AA R OW"},           // tomorrow, as borrow
+        {"R IY0 AE1 L AH0 T IY2", "AE L AH T IY"},  // reality, as vitality
+        {"S T AE1 G ER0 IH2 NG", "AE G ER IH NG"},  // staggering
+        {"N OW1 B AA2 D IY2", "AA D IY"},           // the next stressed vowel, not the primary
         {"S IH0 K W EH1 S T R EY2 T", "EH S T R EY T"},
-        {"D EY1 T", "EY T"},                            // a primary stress stays
-        {"R EY2", "EY"},                                // nothing stressed before it
+        {"D EY1 T", "EY T"},  // a primary stress stays
+        {"R EY2", "EY"},      // nothing stressed before it
     };
     for (const auto& c : cases) EXPECT_EQ(RhymeKey(c.phones, true), c.key) << c.phones;
 }
@@ -47,13 +47,13 @@ TEST(EarKey, MergesWhatTheEarCannotTellApart) {
         const char* key;
         const char* heard;
     } cases[] = {
-        {"AE B IH T", "AE B AH T"},      // habit, as rabbit
+        {"AE B IH T", "AE B AH T"},  // habit, as rabbit
         {"AE B AH T", "AE B AH T"},
-        {"IH T IY", "IH T IY"},          // a stressed IH stays
+        {"IH T IY", "IH T IY"},  // a stressed IH stays
         {"OW Z IH Z", "OW Z AH Z"},
-        {"AY ER", "AY R"},               // fire, as attire
+        {"AY ER", "AY R"},  // fire, as attire
         {"AY ER Z", "AY R Z"},
-        {"AW ER", "AW R"},               // hour, as our
+        {"AW ER", "AW R"},  // hour, as our
         {"ER", "ER"},
         {"AA ER", "AA ER"},
         {"", ""},
@@ -64,11 +64,15 @@ TEST(EarKey, MergesWhatTheEarCannotTellApart) {
 TEST(LightSyllables, TellsAQuirkOfStressFromARealSecondaryStress) {
     PronouncingDictionary dictionary;
     dictionary.pronunciations = {
-        {"happy", {"HH AE1 P IY0"}},      {"city", {"S IH1 T IY0"}},
+        {"happy", {"HH AE1 P IY0"}},
+        {"city", {"S IH1 T IY0"}},
         {"reality", {"R IY0 AE1 L AH0 T IY2"}},
-        {"date", {"D EY1 T"}},            {"create", {"K R IY0 EY1 T"}},
-        {"demonstrate", {"D EH1 M AH0 N S T R EY2 T"}}, {"frustrate", {"F R AH1 S T R EY2 T"}},
-        {"senate", {"S EH1 N AH0 T"}},    {"sequestrate", {"S IH0 K W EH1 S T R EY2 T"}},
+        {"date", {"D EY1 T"}},
+        {"create", {"K R IY0 EY1 T"}},
+        {"demonstrate", {"D EH1 M AH0 N S T R EY2 T"}},
+        {"frustrate", {"F R AH1 S T R EY2 T"}},
+        {"senate", {"S EH1 N AH0 T"}},
+        {"sequestrate", {"S IH0 K W EH1 S T R EY2 T"}},
     };
     const LightSyllables light(dictionary);
     // Most words with an earlier primary stress leave a final IY unstressed.

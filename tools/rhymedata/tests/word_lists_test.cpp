@@ -19,19 +19,19 @@ TEST(CleanSpelling, KeepsWordsWorthRhymingAsTheDataCanHoldThem) {
         {"don't", "don't"},
         {"I", "I"},
         {"a", "a"},
-        {"caf\xC3\xA9", "cafe"},                    // accents dropped
+        {"caf\xC3\xA9", "cafe"},  // accents dropped
         {"\xC3\x85ngstr\xC3\xB6m", "Angstrom"},
         {"date\r", "date"},
-        {"date's", ""},                              // possessives
-        {"CIA", ""},                                 // abbreviations
+        {"date's", ""},  // possessives
+        {"CIA", ""},     // abbreviations
         {"Ca", ""},
         {"Mr", ""},
-        {"b", ""},                                   // single letters
+        {"b", ""},  // single letters
         {"'tis", ""},
         {"x-ray", "x-ray"},
-        {"\xE6\x97\xA5", ""},                        // no code for it
+        {"\xE6\x97\xA5", ""},                            // no code for it
         {"abcdefghijklmnopqrs", "abcdefghijklmnopqrs"},  // 19 characters
-        {"abcdefghijklmnopqrst", ""},                // 20: the reader would skip it
+        {"abcdefghijklmnopqrst", ""},                    // 20: the reader would skip it
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CleanSpelling(c.line), c.clean) << c.line;
@@ -51,8 +51,8 @@ TEST(ReadVocabulary, KeepsOneSpellingPerWordAtItsSmallestLevel) {
     ASSERT_TRUE(ReadVocabulary(dir.path(), 60, vocabulary, error)) << error;
     std::vector<std::pair<std::string, int>> got;
     for (const auto& w : vocabulary) got.emplace_back(w.spelling, w.level);
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"April", 10}, {"brown", 10}, {"color", 20}, {"date", 10}, {"fate", 35}, {"Kate", 50}};
+    const std::vector<std::pair<std::string, int>> expected = {{"April", 10}, {"brown", 10}, {"color", 20},
+                                                               {"date", 10},  {"fate", 35},  {"Kate", 50}};
     EXPECT_EQ(got, expected);
 }
 
