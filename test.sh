@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the whole test suite: the optimised build, the same tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run.
+# Runs the whole test suite: the formatting check, the optimised build, the
+# same tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# a bounded fuzzing run.
 # Its last line is the verdict of the whole run, "N passed, N failed", counting
-# the tests of both builds and each fuzz target; a build that fails counts as
-# one failure. The exit status is non-zero when anything failed.
+# the formatting check, the tests of both builds and each fuzz target; a build
+# that fails counts as one failure. The exit status is non-zero when anything failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -34,6 +35,13 @@ build_and_test() {
     failed=$((failed + 1))
   fi
 }
+
+echo "== formatting"
+if scripts/check_format.sh; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
 
 echo "== optimised build"
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo

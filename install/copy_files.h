@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "console/console.h"
-#include "host/dos_drives.h"
+#include "console.h"
+#include "dos_drives.h"
 
 namespace install {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/console.h"
-#include "host/dos_drives.h"
+#include "console.h"
+#include "dos_drives.h"
 
 namespace install {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/dos_drives.h"
+#include "dos_drives.h"
 
 namespace install {
 

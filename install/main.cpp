@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "console/terminal_console.h"
-#include "host/dos_drives.h"
-#include "host/process_signals.h"
+#include "dos_drives.h"
 #include "installer.h"
+#include "process_signals.h"
+#include "terminal_console.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/console.h"
-#include "host/dos_drives.h"
+#include "console.h"
+#include "dos_drives.h"
 
 namespace install {
 

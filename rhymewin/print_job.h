@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "host/printer.h"
+#include "printer.h"
 
 inline constexpr const char* kScratchFileName = "Temporar.tmp";
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "file_editor.h"
-#include "host/printer.h"
+#include "printer.h"
 #include "rhyme_engine.h"
 
 class TRhymeEditor;

@@ -8,9 +8,9 @@
 
 #include "button.h"
 #include "chdir_dialog.h"
+#include "command_interpreter.h"
 #include "editor_dialogs.h"
 #include "file_dialog.h"
-#include "host/command_interpreter.h"
 #include "program.h"
 #include "rhyme_app.h"
 #include "rhyme_edit_window.h"

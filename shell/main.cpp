@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/printer.h"
-#include "host/process_signals.h"
 #include "ncurses_terminal.h"
+#include "printer.h"
+#include "process_signals.h"
 #include "rhyme_app.h"
 #include "rhyme_engine.h"
 

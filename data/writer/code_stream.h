@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/data_records.h"
+#include "data_records.h"
 
 namespace rhymedata {
 

@@ -1,6 +1,6 @@
 #include "entry_codes.h"
 
-#include "engine/rhyme_format.h"
+#include "rhyme_format.h"
 
 using namespace rhymeformat;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/data_records.h"
+#include "data_records.h"
 
 namespace rhymedata {
 

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "console/memory_console.h"
 #include "copy_files.h"
-#include "host/dos_drives.h"
+#include "dos_drives.h"
 #include "launcher.h"
+#include "memory_console.h"
 #include "prepare_destination.h"
 #include "scratch_dir.h"
 

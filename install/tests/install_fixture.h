@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "console/memory_console.h"
 #include "copy_files.h"
-#include "host/dos_drives.h"
+#include "dos_drives.h"
+#include "memory_console.h"
 
 namespace install {
 

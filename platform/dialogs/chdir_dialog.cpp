@@ -2,8 +2,8 @@
 
 #include "button.h"
 #include "dialog_commands.h"
+#include "file_system.h"
 #include "history.h"
-#include "host/file_system.h"
 #include "label.h"
 #include "message_box.h"
 #include "scrollbar.h"

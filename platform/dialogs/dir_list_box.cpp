@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dialog_commands.h"
+#include "file_system.h"
 #include "group.h"
-#include "host/file_system.h"
 
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* aVScrollBar) : TListViewer(bounds, aVScrollBar) {}
 

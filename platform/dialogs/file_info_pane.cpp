@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "host/file_system.h"
+#include "file_system.h"
 #include "text.h"
 
 TFileInfoPane::TFileInfoPane(const TRect& bounds, const TFileList& list) : TView(bounds), list_(list) {}

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "dialog_commands.h"
+#include "file_system.h"
 #include "group.h"
-#include "host/file_system.h"
 #include "wildcard.h"
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* aVScrollBar) : TListViewer(bounds, aVScrollBar) {}

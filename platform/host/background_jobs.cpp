@@ -1,4 +1,4 @@
-#include "host/background_jobs.h"
+#include "background_jobs.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <thread>
 
-#include "host/process_signals.h"
+#include "process_signals.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/command_interpreter.h"
+#include "command_interpreter.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/process_signals.h"
+#include "process_signals.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/file_system.h"
+#include "file_system.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "host/printer.h"
+#include "printer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/background_jobs.h"
-#include "host/process_signals.h"
+#include "background_jobs.h"
+#include "process_signals.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/process_signals.h"
+#include "process_signals.h"
 
 #include <signal.h>
 

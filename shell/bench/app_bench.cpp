@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "host/printer.h"
 #include "memory_terminal.h"
+#include "printer.h"
 #include "rhyme_app.h"
 #include "rhyme_editor.h"
 #include "rhyme_engine.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/printer.h"
 #include "memory_terminal.h"
+#include "printer.h"
 #include "rhyme_app.h"
 #include "rhyme_edit_window.h"
 #include "rhyme_engine.h"

@@ -1,4 +1,4 @@
-#include "console/ansi_renderer.h"
+#include "ansi_renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "console/key_decoder.h"
+#include "key_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/console.h"
+#include "console.h"
 
 namespace console {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/memory_console.h"
+#include "memory_console.h"
 
 namespace console {
 namespace {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/file_system.h"
+#include "file_system.h"
 
 struct VerseDirectory {
     VerseDirectory() : before(host::CurrentDirectory()) {

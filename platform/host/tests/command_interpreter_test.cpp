@@ -1,4 +1,4 @@
-#include "host/command_interpreter.h"
+#include "command_interpreter.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

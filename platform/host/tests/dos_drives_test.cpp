@@ -1,4 +1,4 @@
-#include "host/dos_drives.h"
+#include "dos_drives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/file_system.h"
+#include "file_system.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

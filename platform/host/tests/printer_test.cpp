@@ -1,4 +1,4 @@
-#include "host/printer.h"
+#include "printer.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
