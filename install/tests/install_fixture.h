@@ -11,6 +11,7 @@
 #include "copy_files.h"
 #include "dos_drives.h"
 #include "memory_console.h"
+#include "scratch_dir.h"
 
 namespace install {
 
@@ -45,9 +46,7 @@ inline std::string SampleBytes(const std::string& name, std::size_t size) {
 class InstallFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "install_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
+        base_ = scratch_.path();
         floppy_ = base_ / "floppy";
         home_ = base_ / "home";
         fs::create_directories(floppy_);
@@ -63,13 +62,6 @@ protected:
         drives_.StartIn(floppy_.string());
     }
 
-    void TearDown() override {
-        for (const auto& entry : fs::recursive_directory_iterator(base_, fs::directory_options::skip_permission_denied))
-            if (entry.is_directory() && !entry.is_symlink()) fs::permissions(entry.path(), fs::perms(0755));
-        fs::permissions(base_, fs::perms(0755));
-        fs::remove_all(base_);
-    }
-
     // Every file of the list in `dir` is the same as on the floppy.
     void ExpectInstalledIn(const fs::path& dir, std::size_t count = kCopyList.size()) const {
         for (std::size_t i = 0; i < kCopyList.size(); ++i) {
@@ -82,6 +74,7 @@ protected:
         }
     }
 
+    ScratchDir scratch_;
     fs::path base_, floppy_, home_;
     host::DosDrives drives_;
 };

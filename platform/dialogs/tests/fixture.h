@@ -1,8 +1,7 @@
-// A directory of verse for the dialog tests, made afresh in the temporary
+// A directory of verse for the dialog tests, made afresh in a scratch
 // directory and entered; the current directory and TZ are restored after.
 #pragma once
 
-#include <unistd.h>
 #include <utime.h>
 
 #include <cstdlib>
@@ -12,12 +11,12 @@
 #include <string>
 
 #include "file_system.h"
+#include "scratch_dir.h"
 
 struct VerseDirectory {
     VerseDirectory() : before(host::CurrentDirectory()) {
         namespace fs = std::filesystem;
-        root = fs::temp_directory_path() / ("zurerur_dialogs_" + std::to_string(getpid()));
-        fs::remove_all(root);
+        root = fs::canonical(scratch.path()) / "verse";
         fs::create_directories(root / "Drafts" / "deep");
         fs::create_directories(root / "archive");
         fs::create_directories(root / ".git");
@@ -36,16 +35,14 @@ struct VerseDirectory {
         }
         host::ChangeDirectory(root.string());
     }
-    ~VerseDirectory() {
-        host::ChangeDirectory(before);
-        std::filesystem::remove_all(root);
-    }
+    ~VerseDirectory() { host::ChangeDirectory(before); }
 
     void file(const std::string& name, std::size_t bytes) { std::ofstream(root / name) << std::string(bytes, 'x'); }
     std::string path(const std::string& name = {}) const {
         return name.empty() ? root.string() : (root / name).string();
     }
 
+    ScratchDir scratch;
     std::filesystem::path root;
     std::string before;
 };

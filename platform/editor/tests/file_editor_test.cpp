@@ -15,26 +15,12 @@
 
 #include "editor_fixture.h"
 #include "emergency_copies.h"
+#include "scratch_dir.h"
 #include "text_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh directory, removed with everything in it at the end.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "editor-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-};
 
 void WriteFile(const std::string& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
 
@@ -145,7 +131,7 @@ public:
 }  // namespace
 
 TEST(FileEditor, LoadsAFileOrStartsEmptyUnderANewName) {
-    TempDir dir;
+    ScratchDir dir;
     WriteFile(dir / "poem.rhy", "one\ntwo\n");
     EditorScreen existing(dir / "poem.rhy");
     EXPECT_EQ(existing.ed.text(), "one\ntwo\n");
@@ -154,7 +140,7 @@ TEST(FileEditor, LoadsAFileOrStartsEmptyUnderANewName) {
     EXPECT_TRUE(existing.window->valid(cmValid));
 
     const fs::path cwd = fs::current_path();
-    fs::current_path(dir.path);
+    fs::current_path(dir.path());
     EditorScreen fresh("sub/../new.rhy");
     fs::current_path(cwd);
     EXPECT_TRUE(fresh.window->valid(cmValid));
@@ -165,10 +151,10 @@ TEST(FileEditor, LoadsAFileOrStartsEmptyUnderANewName) {
 }
 
 TEST(FileEditor, LoadFailures) {
-    TempDir dir;
+    ScratchDir dir;
     WriteFile(dir / "limit.rhy", std::string(kMaxTextSize, 'x'));
     WriteFile(dir / "over.rhy", std::string(kMaxTextSize + 1, 'x'));
-    fs::create_directory(dir.path / "folder.rhy");
+    fs::create_directory(dir.path() / "folder.rhy");
     EditorScreen s;
     std::string readErrorName;
     s.dialogs.answer = [&](int16_t code, void* info) {
@@ -189,7 +175,7 @@ TEST(FileEditor, LoadFailures) {
 }
 
 TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
-    TempDir dir;
+    ScratchDir dir;
     const std::string name = dir / "poem.rhy";
     WriteFile(name, "old\r\n");
     ::chmod(name.c_str(), 0600);
@@ -231,7 +217,7 @@ TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
 }
 
 TEST(FileEditor, AFileNamedLikeItsBackupIsNotDeletedBySaving) {
-    TempDir dir;
+    ScratchDir dir;
     const std::string name = dir / "old.BAK";
     WriteFile(name, "kept");
     EditorScreen s(name);
@@ -242,7 +228,7 @@ TEST(FileEditor, AFileNamedLikeItsBackupIsNotDeletedBySaving) {
 }
 
 TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
-    TempDir dir;
+    ScratchDir dir;
     EditorGlobals globals;
     ScriptedDialogs dialogs;
     MemoryTerminal term({40, 12});
@@ -287,7 +273,7 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
 }
 
 TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
-    TempDir dir;
+    ScratchDir dir;
     const std::string name = dir / "poem.rhy";
     WriteFile(name, "former content");
     EditorScreen s(name);
@@ -313,13 +299,13 @@ TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
     }
     EXPECT_EQ(ReadFile(name), "former content");
     EXPECT_EQ(ReadFile(dir / "poem.BAK"), "older backup");
-    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"poem.rhy", "poem.BAK"}));
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"poem.rhy", "poem.BAK"}));
     fs::remove(dir / "poem.BAK");
 
     // In a directory that takes no new names, neither backup nor new file
     // can be made; the file is written in place, or not at all.
     PermissionsBind bind;
-    if (!MakeReadOnly(dir.path)) GTEST_SKIP() << "this file system ignores permissions";
+    if (!MakeReadOnly(dir.path())) GTEST_SKIP() << "this file system ignores permissions";
     {
         FileSizeLimit limit(100);
         EXPECT_FALSE(s.ed.save());
@@ -341,7 +327,7 @@ TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
 }
 
 TEST(FileEditor, ClosingAModifiedTextAsksWhetherToSave) {
-    TempDir dir;
+    ScratchDir dir;
     struct Case {
         std::string fileName;
         Command answer;
@@ -410,7 +396,7 @@ TEST(FileEditor, CloseFreesTheWindowOrHidesTheClipboards) {
 }
 
 TEST(FileEditor, OtherLineEndsSurviveEditingAndSaving) {
-    TempDir dir;
+    ScratchDir dir;
     const std::string name = dir / "unix.txt";
     WriteFile(name, "one\ntwo\rthree\n");
     EditorScreen s(name);
@@ -433,8 +419,8 @@ TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
         {"a link from another folder", {{"sub/link.rhy", "../real.rhy"}}, "sub/link.rhy"},
     };
     for (const Case& c : cases) {
-        TempDir dir;
-        fs::create_directory(dir.path / "sub");
+        ScratchDir dir;
+        fs::create_directory(dir.path() / "sub");
         const std::string real = dir / "real.rhy";
         WriteFile(real, "old\n");
         ::chmod(real.c_str(), 0640);
@@ -443,7 +429,7 @@ TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
             ASSERT_EQ(::chown(real.c_str(), 1234, 5678), 0);
         }
         for (const auto& [name, target] : c.links)
-            fs::create_symlink(target[0] == '@' ? dir.path.string() + target.substr(1) : target, dir.path / name);
+            fs::create_symlink(target[0] == '@' ? dir.path().string() + target.substr(1) : target, dir.path() / name);
 
         EXPECT_TRUE(TypeAndSave(dir / c.opened, "new ")) << c.what;
         EXPECT_EQ(ReadFile(real), "new old\n") << c.what;
@@ -455,30 +441,30 @@ TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
             EXPECT_EQ(st.st_gid, 5678u) << c.what;
         }
         for (const auto& [name, target] : c.links) {
-            EXPECT_TRUE(fs::is_symlink(dir.path / name)) << c.what << ": the link stays";
-            EXPECT_EQ(fs::read_symlink(dir.path / name).string().back(), target.back()) << c.what;
+            EXPECT_TRUE(fs::is_symlink(dir.path() / name)) << c.what << ": the link stays";
+            EXPECT_EQ(fs::read_symlink(dir.path() / name).string().back(), target.back()) << c.what;
         }
         EXPECT_EQ(ReadFile(dir / "real.BAK"), "old\n") << c.what << ": the backup stands beside the file written";
         EXPECT_EQ(ModeOf(dir / "real.BAK"), 0640u) << c.what;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / "link.BAK"))) << c.what;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / "sub" / "link.BAK"))) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "link.BAK"))) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "sub" / "link.BAK"))) << c.what;
     }
 
     // A link to a file not there yet makes that file, as the umask says.
-    TempDir dir;
-    fs::create_symlink("later.rhy", dir.path / "link.rhy");
+    ScratchDir dir;
+    fs::create_symlink("later.rhy", dir.path() / "link.rhy");
     const mode_t savedMask = ::umask(027);
     EXPECT_TRUE(TypeAndSave(dir / "link.rhy", "first"));
     ::umask(savedMask);
-    EXPECT_TRUE(fs::is_symlink(dir.path / "link.rhy"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.rhy"));
     EXPECT_EQ(ReadFile(dir / "later.rhy"), "first");
     EXPECT_EQ(ModeOf(dir / "later.rhy"), 0640u);
-    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"link.rhy", "later.rhy"}));
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"link.rhy", "later.rhy"}));
 }
 
 TEST(FileEditor, NewFilesGetWhatTheUmaskLeaves) {
     for (const mode_t mask : {022u, 077u, 002u}) {
-        TempDir dir;
+        ScratchDir dir;
         const mode_t saved = ::umask(mask);
         EXPECT_TRUE(TypeAndSave(dir / "new.rhy", "text"));
         ::umask(saved);
@@ -495,7 +481,7 @@ TEST(FileEditor, AFileWhoseIdentityAStandInCannotKeepIsWrittenWhereItStands) {
     };
     for (const Case& c :
          {Case{"other names for the file", false, true}, Case{"an owner that cannot be given away", true, false}}) {
-        TempDir dir;
+        ScratchDir dir;
         const std::string name = dir / "poem.rhy";
         WriteFile(name, "old text\n");
         ::chmod(name.c_str(), 0644);
@@ -524,10 +510,10 @@ TEST(FileEditor, AFileWhoseIdentityAStandInCannotKeepIsWrittenWhereItStands) {
 }
 
 TEST(FileEditor, NamesThatNameNoFileToWriteAreCreateErrors) {
-    TempDir dir;
-    fs::create_directory(dir.path / "folder.rhy");
-    fs::create_symlink("loop2.rhy", dir.path / "loop1.rhy");
-    fs::create_symlink("loop1.rhy", dir.path / "loop2.rhy");
+    ScratchDir dir;
+    fs::create_directory(dir.path() / "folder.rhy");
+    fs::create_symlink("loop2.rhy", dir.path() / "loop1.rhy");
+    fs::create_symlink("loop1.rhy", dir.path() / "loop2.rhy");
     for (const std::string name : {"folder.rhy", "loop1.rhy"}) {
         EditorScreen s;
         s.ed.fileName = dir / name;
@@ -536,28 +522,28 @@ TEST(FileEditor, NamesThatNameNoFileToWriteAreCreateErrors) {
         EXPECT_FALSE(s.ed.save()) << name;
         EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edCreateError}) << name;
     }
-    EXPECT_TRUE(fs::is_directory(dir.path / "folder.rhy")) << "the folder is not moved away";
-    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"folder.rhy", "loop1.rhy", "loop2.rhy"}));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder.rhy")) << "the folder is not moved away";
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"folder.rhy", "loop1.rhy", "loop2.rhy"}));
 }
 
 TEST(FileEditor, AnEmergencyCopyGoesHomeWhenItsFolderTakesNoFile) {
-    TempDir dir;
-    fs::create_directories(dir.path / "locked");
-    fs::create_directories(dir.path / "home");
+    ScratchDir dir;
+    fs::create_directories(dir.path() / "locked");
+    fs::create_directories(dir.path() / "home");
     WriteFile(dir / "locked/poem.rhy", "old\n");
     EditorScreen s(dir / "locked/poem.rhy");
     s.term.type("new ");
     s.run();
     const HomeSetTo home(dir / "home");
     PermissionsBind bind;
-    if (!MakeReadOnly(dir.path / "locked")) GTEST_SKIP() << "this file system ignores permissions";
+    if (!MakeReadOnly(dir.path() / "locked")) GTEST_SKIP() << "this file system ignores permissions";
     std::vector<EmergencyCopy> copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].fileName, dir / "locked/poem.rhy");
     EXPECT_EQ(copies[0].written, dir / "home/poem.rhy.save");
     EXPECT_EQ(ReadFile(dir / "home/poem.rhy.save"), "new old\n");
 
-    MakeReadOnly(dir.path / "home");
+    MakeReadOnly(dir.path() / "home");
     copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].written, "") << "nowhere to write it";

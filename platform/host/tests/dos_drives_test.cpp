@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include "scratch_dir.h"
+
 namespace host {
 namespace {
 
@@ -14,17 +16,13 @@ namespace fs = std::filesystem;
 class DosDrivesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        base_ = fs::temp_directory_path() /
-                ("dos_drives_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base_);
+        base_ = scratch_.path();
         fs::create_directories(base_ / "floppy" / "DIST");
         fs::create_directories(base_ / "home" / "Poems");
         std::ofstream(base_ / "floppy" / "DIST" / "ZURERUR.EXE") << "x";
         floppy_ = fs::canonical(base_ / "floppy").string();
         home_ = fs::canonical(base_ / "home").string();
     }
-    void TearDown() override { fs::remove_all(base_); }
 
     DosDrives Drives() const {
         DosDrives drives;
@@ -33,6 +31,7 @@ protected:
         return drives;
     }
 
+    ScratchDir scratch_;
     fs::path base_;
     std::string floppy_, home_;
 };

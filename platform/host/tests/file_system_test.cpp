@@ -1,11 +1,12 @@
 #include "file_system.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include "scratch_dir.h"
 
 namespace host {
 namespace {
@@ -41,8 +42,8 @@ TEST(FileSystem, PathsAsText) {
 }
 
 TEST(FileSystem, ListsStatsAndChangesDirectory) {
-    const fs::path dir = fs::temp_directory_path() / ("zurerur_file_system_test_" + std::to_string(getpid()));
-    fs::remove_all(dir);
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path();
     fs::create_directories(dir / "Sub");
     std::ofstream(dir / "Poem.Rhy") << "twelve bytes";
     fs::create_symlink(dir / "Sub", dir / "link");
@@ -75,7 +76,6 @@ TEST(FileSystem, ListsStatsAndChangesDirectory) {
     ASSERT_TRUE(ChangeDirectory((dir / "Sub").string()));
     EXPECT_EQ(fs::path(CurrentDirectory()), fs::canonical(dir / "Sub"));
     ASSERT_TRUE(ChangeDirectory(before));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -54,15 +54,12 @@ bool TmuxSession::Available() {
 }
 
 TmuxSession::TmuxSession() {
-    char pattern[] = "/tmp/zurerur-tmux-XXXXXX";
-    if (const char* made = mkdtemp(pattern)) dir_ = made;
+    dir_ = scratch_.str();
     socket_ = dir_ + "/socket";
 }
 
 TmuxSession::~TmuxSession() {
     if (started_) tmux({"kill-server"});
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
 }
 
 bool TmuxSession::tmux(std::vector<std::string> args, std::string* out) {

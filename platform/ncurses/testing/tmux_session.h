@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
 #include "screen_cell.h"
 
 class TmuxSession {
@@ -43,6 +44,7 @@ public:
 private:
     bool tmux(std::vector<std::string> args, std::string* out = nullptr);
 
+    ScratchDir scratch_;
     std::string dir_;
     std::string socket_;
     bool started_ = false;

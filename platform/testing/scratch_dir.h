@@ -1,5 +1,5 @@
-// A fresh temporary directory for a test's data files, removed with all it
-// holds when the test is done.
+// A fresh directory of its own for a test, made in the temporary directory
+// ($TMPDIR, else /tmp) and removed with all it holds when the test is done.
 #pragma once
 
 #include <filesystem>
