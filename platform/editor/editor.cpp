@@ -303,7 +303,11 @@ void TEditor::setState(uint16_t flags, bool enable) {
 }
 
 void TEditor::changeBounds(const TRect& bounds) {
+    const int oldWidth = size.x;
     TView::changeBounds(bounds);
+    // A view that grew wider scrolls back to the left as far as the cursor
+    // lets it, so the text a narrow view had to scroll away shows again.
+    if (size.x > oldWidth) delta.x = std::min(delta.x, std::max(0, curPos_.x - size.x + 1));
     update(ufTrack);
 }
 

@@ -50,6 +50,20 @@ TEST(EditWindow, PartsKeepTheirPlacesOnTheFrame) {
     EXPECT_EQ(s.term.text(0, 10, 17), "╚══════ 1:1 ════┘");
 }
 
+TEST(EditWindow, GrowingBackShowsTheLineFromItsStartAgain) {
+    EditorScreen s;
+    s.load("The night is long and I am here\r\nsecond");
+    s.term.key(kbEnd);
+    s.run();
+    s.window->locate(TRect(0, 0, 12, 6));
+    s.run();
+    EXPECT_GT(s.ed.delta.x, 0) << "the narrow window scrolls to keep the cursor in view";
+    s.window->locate(TRect(0, 0, 40, 10));
+    s.run();
+    EXPECT_EQ(s.ed.delta.x, 0);
+    EXPECT_EQ(s.term.rowText(2), "║The night is long and I am here       ▲");
+}
+
 TEST(EditWindow, TitleFollowsTheEditor) {
     EditorScreen s("/tmp/zurerur-no-such-dir/poem.rhy");
     EXPECT_EQ(s.window->getTitle(80), "/tmp/zurerur-no-such-dir/poem.rhy");
