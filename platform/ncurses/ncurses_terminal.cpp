@@ -1,13 +1,11 @@
 #include "ncurses_terminal.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,19 +46,6 @@ uint64_t EscDelayFromEnvironment() {
         if (*end == '\0' && ms >= 0 && ms <= 10000) return static_cast<uint64_t>(ms);
     }
     return 25;
-}
-
-bool LocaleIsUtf8() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
-// Characters need a UTF-8 locale for curses. The program's own locale is
-// left alone where it already has one.
-void UseUtf8Locale() {
-    if (LocaleIsUtf8()) return;
-    std::setlocale(LC_CTYPE, "");
-    if (!LocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 }  // namespace
@@ -113,7 +98,6 @@ bool NcursesTerminal::start(std::string& error) {
         error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
         return false;
     }
-    UseUtf8Locale();
 
     // Our handlers go in before curses starts, so that curses installs
     // none of its own.

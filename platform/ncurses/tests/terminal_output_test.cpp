@@ -3,7 +3,6 @@
 // has it, and what does not change is not sent.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,9 +17,7 @@
 
 namespace {
 
-// The back end takes character widths from a UTF-8 locale, as it runs.
 TerminalCapabilities CapabilitiesOf(const char* type) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
     int status = 0;
     if (setupterm(type, -1, &status) != OK) return {};
     TerminalCapabilities caps = TerminfoCapabilities();
