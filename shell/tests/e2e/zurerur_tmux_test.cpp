@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "text.h"
 #include "tmux_session.h"
 
 namespace {
@@ -121,8 +122,7 @@ protected:
         if (static_cast<std::size_t>(y) >= lines.size()) return {};
         const std::string& row = lines[static_cast<std::size_t>(y)];
         std::size_t at = 0;
-        for (int column = 0; column < 64 && at < row.size(); ++column)
-            for (++at; at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80;) ++at;
+        for (int column = 0; column < 64 && at < row.size(); ++column) at += DecodeChar(row, at).len;
         return row.substr(at, row.find(' ', at) - at);
     }
 };
