@@ -57,7 +57,7 @@ void GiveBackAtExit() {
     }
 }
 
-std::unique_ptr<NcursesTerminal> NcursesTerminal::Open(std::string& error) {
+std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::string& error) {
     if (g_open != nullptr) {
         error = "the terminal is already in use";
         return nullptr;
@@ -74,7 +74,7 @@ bool NcursesTerminal::start(std::string& error) {
         in_ = stdin;
         out_ = stdout;
     } else {
-        const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             error = "no terminal: standard input and output are not one, and /dev/tty cannot be opened";
             return false;

@@ -37,7 +37,7 @@ public:
     // Takes the terminal: standard input and output when both are one,
     // otherwise /dev/tty. Null, with the reason in error, when there is no
     // terminal, TERM names none that terminfo knows, or one is open already.
-    static std::unique_ptr<NcursesTerminal> Open(std::string& error);
+    static std::unique_ptr<NcursesTerminal> open(std::string& error);
     ~NcursesTerminal() override;
     NcursesTerminal(const NcursesTerminal&) = delete;
     NcursesTerminal& operator=(const NcursesTerminal&) = delete;

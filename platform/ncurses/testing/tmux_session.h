@@ -13,7 +13,7 @@
 class TmuxSession {
 public:
     // Whether tmux can be run here at all.
-    static bool Available();
+    static bool available();
 
     TmuxSession();
     ~TmuxSession();

@@ -18,7 +18,7 @@ namespace {
 class ZurerurInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         // tmux sets TERM in the pane itself, so the command sets the one wanted.
         const std::string command = std::string("cd '") + tmux.dir() + "' && TERM=" + term() + " exec '" +
                                     ZURERUR_PATH + "' '" + RHYME_DATA_DIR + "'";
@@ -177,7 +177,7 @@ TEST_F(ZurerurInTmux, AltXEndsTheProgramAndGivesTheTerminalBack) {
 class ZurerurAtTheEdges : public ::testing::Test {
 protected:
     void launch(const std::string& before, const std::vector<std::string>& environment = {}) {
-        if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         const std::string command = "cd '" + tmux.dir() + "'; " + before + " '" + ZURERUR_PATH + "' '" +
                                     RHYME_DATA_DIR + "' 2>errors; echo \"ended with $?\"; sleep 60";
         std::vector<std::string> env = environment;
