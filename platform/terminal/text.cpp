@@ -31,6 +31,9 @@ constexpr std::array<char32_t, 128> kCp437High = {
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// What utf8proc knows of a character (a code point that is one).
+const utf8proc_property_t& PropertyOf(char32_t ch) { return *utf8proc_get_property(static_cast<utf8proc_int32_t>(ch)); }
+
 }  // namespace
 
 char32_t Cp437Glyph(unsigned char byte) {
@@ -137,18 +140,18 @@ std::size_t PrevCharStart(std::string_view text, std::size_t pos) {
 bool IsPrintable(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return true;
     if (!IsUnicodeScalar(ch)) return false;
-    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(ch));
+    const auto category = PropertyOf(ch).category;
     return category != UTF8PROC_CATEGORY_CN && category != UTF8PROC_CATEGORY_CC;
 }
 
 int CharWidth(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return 1;
     if (!IsPrintable(ch)) return 1;
-    const auto code = static_cast<utf8proc_int32_t>(ch);
+    const utf8proc_property_t& property = PropertyOf(ch);
     // utf8proc counts a spacing mark (an Indic vowel sign) with its letter;
     // terminals give it a cell of its own, and so it shows.
-    if (utf8proc_category(code) == UTF8PROC_CATEGORY_MC) return 1;
-    return utf8proc_charwidth(code);
+    if (property.category == UTF8PROC_CATEGORY_MC) return 1;
+    return property.charwidth;
 }
 
 int TextWidth(std::string_view text) {
