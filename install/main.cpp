@@ -4,7 +4,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +32,6 @@ std::string HomeDirectory() {
 }  // namespace
 
 int main(int, char** argv) {
-    std::setlocale(LC_CTYPE, "");
     // The installation then ends "not completed" with the terminal given back
     // when a copy meets the file-size limit, not in the middle of the copy.
     host::TreatFileSizeLimitAsWriteError();

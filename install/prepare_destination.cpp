@@ -1,6 +1,7 @@
 #include "prepare_destination.h"
 
 #include "level_split.h"
+#include "text.h"
 
 namespace install {
 namespace {
@@ -38,7 +39,7 @@ void Complain(console::Console& console, const std::string& message) {
 }  // namespace
 
 void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
-    std::u32string typed = console::DecodeUtf8(DestPath);
+    std::u32string typed = DecodeUtf8Text(DestPath);
     if (typed.size() < 3 || !IsPlainPath(DestPath, typed)) {
         Complain(console, "  Error: bad path name entered.  Press Enter: ");
         GoOn = false;
@@ -47,7 +48,7 @@ void PrepareDestination(console::Console& console, host::DosDrives& drives, std:
     if (typed.size() > 3 && DestPath.back() == '\\') DestPath.pop_back();
 
     std::string first;
-    console::AppendUtf8(first, typed[0]);
+    AppendUtf8(first, typed[0]);
     if (first.size() != 1 || !drives.ChangeDirectory(first + ":\\")) {
         GoOn = false;
         Complain(console, "  Error: " + first + " is a bad drive letter.  Press Enter: ");

@@ -5,7 +5,7 @@
 zurerur_packages=(
   cmake g++ clang clang-format libclang-rt-14-dev make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libncurses-dev libvterm-dev
+  libncurses-dev libvterm-dev libutf8proc-dev
   nlohmann-json3-dev
   scowl
   nodejs npm

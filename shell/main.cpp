@@ -17,7 +17,7 @@ namespace {
 // endSignal, 0 when none did.
 int Run(int argc, char** argv, int& endSignal) {
     std::string error;
-    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::Open(error);
+    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(error);
     if (!terminal) {
         std::fprintf(stderr, "Zurerur: %s\n", error.c_str());
         return 1;

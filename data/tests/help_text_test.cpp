@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text.h"
+
 namespace {
 
 std::string HelpText() {
@@ -23,13 +25,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// Columns a line takes: UTF-8 continuation bytes take none.
-std::size_t Columns(const std::string& line) {
-    std::size_t columns = 0;
-    for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
-    return columns;
-}
-
 TEST(HelpText, IsACrLfTextThatFitsTheHelpWindowWithoutBrokenLines) {
     const std::string text = HelpText();
     ASSERT_FALSE(text.empty());
@@ -38,7 +33,7 @@ TEST(HelpText, IsACrLfTextThatFitsTheHelpWindowWithoutBrokenLines) {
     for (const std::string& line : lines) bytes += line.size() + 2;
     EXPECT_EQ(bytes, text.size()) << "every line ends in CR LF";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_LE(Columns(lines[i]), 78u) << "line " << i + 1;
+        EXPECT_LE(TextWidth(lines[i]), 78) << "line " << i + 1;
         EXPECT_EQ(lines[i].find_first_of("\r\n\t"), std::string::npos) << "line " << i + 1;
         // A sentence that goes on in the next line fills this one.
         const std::size_t next = i + 1 < lines.size() ? lines[i + 1].find_first_not_of(' ') : std::string::npos;

@@ -42,7 +42,7 @@ TEST_F(DebianPackage, HasTheControlFieldsOfThisProgram) {
     EXPECT_EQ(field("Section"), "text");
     EXPECT_EQ(field("Maintainer"), PACKAGE_MAINTAINER);
     const std::string depends = field("Depends");
-    for (const char* library : {"libc6 (>=", "libstdc++6 (>=", "libncursesw6 (>=", "libtinfo6 (>="})
+    for (const char* library : {"libc6 (>=", "libstdc++6 (>=", "libncursesw6 (>=", "libtinfo6 (>=", "libutf8proc2 (>="})
         EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
     const std::string description = field("Description");
     EXPECT_EQ(description.substr(0, description.find('\n')), "rhyming dictionary inside a full-screen text editor");

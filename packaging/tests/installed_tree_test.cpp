@@ -62,7 +62,7 @@ TEST_F(InstalledTree, RhymeFindsTheInstalledDataWithoutBeingTold) {
 }
 
 TEST_F(InstalledTree, ZurerurStartsOnTheInstalledDataFromAnyFolder) {
-    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     const CommandOutput list = RunCommand({installed("bin/rhyme"), "date"});
     ASSERT_EQ(list.status, 0) << list.text;
     // The second and third words of the list: the first window rows show them.

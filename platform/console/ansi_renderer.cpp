@@ -1,8 +1,9 @@
 #include "ansi_renderer.h"
 
-#include <wchar.h>
 #include <algorithm>
 #include <cstdio>
+
+#include "text.h"
 
 namespace console {
 namespace {
@@ -23,7 +24,7 @@ void AppendCursorMove(std::string& out, int row, int column) {
 void AppendGlyph(std::string& out, char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) {
         out.push_back(static_cast<char>(ch));
-    } else if (ch >= 0xA0 && ::wcwidth(static_cast<wchar_t>(ch)) == 1) {
+    } else if (IsPrintable(ch) && CharWidth(ch) == 1) {
         AppendUtf8(out, ch);
     } else {
         out.push_back('?');

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "text.h"
+
 namespace console {
 
 void Console::SetWindow(int left, int top, int right, int bottom) {

@@ -1,6 +1,9 @@
 #include "key_decoder.h"
 
+#include <string>
+
 #include "console.h"
+#include "text.h"
 
 namespace console {
 namespace {
@@ -17,18 +20,18 @@ void SkipControlSequence(ByteSource& rest) {
     while (byte && !(*byte >= 0x40 && *byte <= 0x7E)) byte = rest.Next(kEscapeDelayMs);
 }
 
+// The character whose UTF-8 sequence starts with lead, reading the rest as
+// it comes; kNoCharacter for bytes that are none or come too late.
 char32_t DecodeUtf8Key(unsigned char lead, ByteSource& rest) {
-    int length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0) return kNoCharacter;
-    char32_t ch = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        auto next = rest.Next(kEscapeDelayMs);
-        if (!next || (*next & 0xC0) != 0x80) return kNoCharacter;
-        ch = (ch << 6) | (*next & 0x3F);
+    std::string bytes(1, static_cast<char>(lead));
+    for (;;) {
+        const Utf8Char c = DecodeUtf8(bytes);
+        if (c.status == Utf8Status::Char) return c.ch;
+        if (c.status == Utf8Status::Invalid) return kNoCharacter;
+        const auto next = rest.Next(kEscapeDelayMs);
+        if (!next) return kNoCharacter;
+        bytes += static_cast<char>(*next);
     }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ch < kSmallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return kNoCharacter;
-    return ch;
 }
 
 }  // namespace

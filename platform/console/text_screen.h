@@ -75,10 +75,4 @@ private:
     int cursor_col_ = 0, cursor_row_ = 0;
 };
 
-// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::string& out, char32_t ch);
-// Splits UTF-8 text into code points; a byte that starts no valid sequence
-// becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-
 }  // namespace console

@@ -10,15 +10,6 @@ constexpr char kEsc = 0x1B;
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Bytes of the UTF-8 sequence a lead byte starts, 0 for bytes that start none.
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
 
 // The keys of "CSI n ~" (xterm, tmux, the Linux console, rxvt), by n.
 bool TildeKey(int n, NamedKey& key) {
@@ -150,12 +141,11 @@ std::size_t InputDecoder::decodeText(std::string_view in, bool force, uint16_t m
             emit(CharKeyEvent(lead, mods));
         return 1;
     }
-    const std::size_t len = Utf8Length(lead);
-    if (len > in.size() && !force && std::all_of(in.begin() + 1, in.end(), IsContinuation)) return 0;
-    const DecodedChar d = DecodeChar(in, 0);
-    if (d.utf8) {
-        emit(CharKeyEvent(d.ch, mods));
-        return d.len;
+    const Utf8Char c = DecodeUtf8(in);
+    if (c.status == Utf8Status::Incomplete && !force) return 0;
+    if (c.status == Utf8Status::Char) {
+        emit(CharKeyEvent(c.ch, mods));
+        return c.len;
     }
     // Not UTF-8: a terminal that sends Alt as the eighth bit ("meta").
     emit(CharKeyEvent(lead & 0x7F, mods | kbAltShift));

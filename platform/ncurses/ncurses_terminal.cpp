@@ -1,13 +1,11 @@
 #include "ncurses_terminal.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
@@ -50,19 +48,6 @@ uint64_t EscDelayFromEnvironment() {
     return 25;
 }
 
-bool LocaleIsUtf8() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
-// Characters need a UTF-8 locale for curses. The program's own locale is
-// left alone where it already has one.
-void UseUtf8Locale() {
-    if (LocaleIsUtf8()) return;
-    std::setlocale(LC_CTYPE, "");
-    if (!LocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 }  // namespace
 
 void GiveBackAtExit() {
@@ -72,7 +57,7 @@ void GiveBackAtExit() {
     }
 }
 
-std::unique_ptr<NcursesTerminal> NcursesTerminal::Open(std::string& error) {
+std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::string& error) {
     if (g_open != nullptr) {
         error = "the terminal is already in use";
         return nullptr;
@@ -89,7 +74,7 @@ bool NcursesTerminal::start(std::string& error) {
         in_ = stdin;
         out_ = stdout;
     } else {
-        const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             error = "no terminal: standard input and output are not one, and /dev/tty cannot be opened";
             return false;
@@ -113,7 +98,6 @@ bool NcursesTerminal::start(std::string& error) {
         error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
         return false;
     }
-    UseUtf8Locale();
 
     // Our handlers go in before curses starts, so that curses installs
     // none of its own.

@@ -16,8 +16,8 @@
 // Environment: TERM names the terminal (16 colours need an entry such as
 // xterm-256color or tmux-256color); ZURERUR_ESC_DELAY sets how many
 // milliseconds an Esc waits for the rest of a sequence (default 25;
-// ESCDELAY is used when it is not set). A UTF-8 locale is used for the
-// characters; if LC_CTYPE names none, C.UTF-8 is taken.
+// ESCDELAY is used when it is not set). Characters are sent as UTF-8,
+// whatever the locale.
 #pragma once
 
 #include <termios.h>
@@ -37,7 +37,7 @@ public:
     // Takes the terminal: standard input and output when both are one,
     // otherwise /dev/tty. Null, with the reason in error, when there is no
     // terminal, TERM names none that terminfo knows, or one is open already.
-    static std::unique_ptr<NcursesTerminal> Open(std::string& error);
+    static std::unique_ptr<NcursesTerminal> open(std::string& error);
     ~NcursesTerminal() override;
     NcursesTerminal(const NcursesTerminal&) = delete;
     NcursesTerminal& operator=(const NcursesTerminal&) = delete;

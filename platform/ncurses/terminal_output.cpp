@@ -1,7 +1,6 @@
 #include "terminal_output.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "curses_include.h"
 #include "text.h"
@@ -42,9 +41,8 @@ struct CellText {
 };
 
 CellText TextOf(const Cell& cell, bool wideHead) {
-    char32_t ch = cell.ch;
-    if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || (ch >= 0xD800 && ch < 0xE000) || ch > 0x10FFFF) ch = U'\uFFFD';
-    const int width = wcwidth(static_cast<wchar_t>(ch));
+    const char32_t ch = IsPrintable(cell.ch) ? cell.ch : U'\uFFFD';
+    const int width = CharWidth(ch);
     const int wanted = wideHead ? 2 : 1;
     if (width == wanted) return {ch, 0, wanted};
     if (width == 1) return {ch, 0, 1};  // its tail cell gets a blank
@@ -238,8 +236,8 @@ void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells) {
         moveCursor(cx, y);
         usePen(styles_[cell.attr]);
         if (wouldScroll) out_ += caps_.rmam;
-        out_ += EncodeUtf8(text.ch);
-        if (text.mark != 0) out_ += EncodeUtf8(text.mark);
+        AppendUtf8(out_, text.ch);
+        if (text.mark != 0) AppendUtf8(out_, text.mark);
         if (wouldScroll) out_ += caps_.smam;
         cursorX_ += text.cells;
         // At the right edge the cursor waits to wrap, or has wrapped.

@@ -203,7 +203,7 @@ std::string MemoryTerminal::text(int x, int y, int width) const {
     std::string out;
     for (int i = x; i < x + width && i < size_.width; ++i) {
         const char32_t ch = charAt(i, y);
-        if (ch != Cell::kWideTail) out += EncodeUtf8(ch);
+        if (ch != Cell::kWideTail) AppendUtf8(out, ch);
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #include "text.h"
 
-#include <algorithm>
+#include <utf8proc.h>
+
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -29,39 +29,10 @@ constexpr std::array<char32_t, 128> kCp437High = {
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
 
-// Ranges of characters two cells wide (East Asian Wide and Fullwidth, and
-// the emoji presentation blocks), sorted.
-constexpr std::pair<char32_t, char32_t> kWide[] = {
-    {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},   {0x23F0, 0x23F0},
-    {0x23F3, 0x23F3},   {0x25FD, 0x25FE},   {0x2614, 0x2615},   {0x2648, 0x2653},   {0x267F, 0x267F},
-    {0x2693, 0x2693},   {0x26A1, 0x26A1},   {0x26AA, 0x26AB},   {0x26BD, 0x26BE},   {0x26C4, 0x26C5},
-    {0x26CE, 0x26CE},   {0x26D4, 0x26D4},   {0x26EA, 0x26EA},   {0x26F2, 0x26F3},   {0x26F5, 0x26F5},
-    {0x26FA, 0x26FA},   {0x26FD, 0x26FD},   {0x2705, 0x2705},   {0x270A, 0x270B},   {0x2728, 0x2728},
-    {0x274C, 0x274C},   {0x274E, 0x274E},   {0x2753, 0x2755},   {0x2757, 0x2757},   {0x2795, 0x2797},
-    {0x27B0, 0x27B0},   {0x27BF, 0x27BF},   {0x2B1B, 0x2B1C},   {0x2B50, 0x2B50},   {0x2B55, 0x2B55},
-    {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},
-    {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},
-    {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x16FE0, 0x16FE4}, {0x17000, 0x18CFF}, {0x1B000, 0x1B2FF},
-    {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF}, {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A}, {0x1F200, 0x1F251},
-    {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F7E0, 0x1F7EB}, {0x1F90C, 0x1F9FF}, {0x1FA70, 0x1FAFF},
-    {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
-};
-
-// Combining marks and other characters that take no cell of their own.
-constexpr std::pair<char32_t, char32_t> kZeroWidth[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0E31, 0x0E31},
-    {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x202A, 0x202E},
-    {0x2060, 0x2064}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xE0100, 0xE01EF},
-};
-
-template <std::size_t N>
-bool InRanges(const std::pair<char32_t, char32_t> (&ranges)[N], char32_t ch) {
-    const auto* it = std::upper_bound(std::begin(ranges), std::end(ranges), ch,
-                                      [](char32_t c, const auto& r) { return c < r.first; });
-    return it != std::begin(ranges) && ch <= (it - 1)->second;
-}
-
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// What utf8proc knows of a character (a code point that is one).
+const utf8proc_property_t& PropertyOf(char32_t ch) { return *utf8proc_get_property(static_cast<utf8proc_int32_t>(ch)); }
 
 }  // namespace
 
@@ -72,33 +43,83 @@ char32_t Cp437Glyph(unsigned char byte) {
     return byte;
 }
 
-DecodedChar DecodeChar(std::string_view text, std::size_t pos) {
-    const auto b0 = static_cast<unsigned char>(text[pos]);
-    if (b0 < 0x80) return {b0, 1, false};
+Utf8Char DecodeUtf8(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) return {Utf8Status::Char, lead, 1};
+    constexpr Utf8Char kInvalid{Utf8Status::Invalid, U'\uFFFD', 1};
+    // The second byte's range rules out overlong forms, surrogates and
+    // code points above U+10FFFF.
     std::size_t len = 0;
     char32_t ch = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) {
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
         len = 2;
-        ch = b0 & 0x1F;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
+        ch = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         len = 3;
-        ch = b0 & 0x0F;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
+        ch = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
         len = 4;
-        ch = b0 & 0x07;
-        min = 0x10000;
+        ch = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return kInvalid;
     }
-    if (len == 0 || pos + len > text.size()) return {Cp437Glyph(b0), 1, false};
     for (std::size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(b)) return {Cp437Glyph(b0), 1, false};
+        if (i == bytes.size()) return {Utf8Status::Incomplete, U'\uFFFD', 1};
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < low || b > high) return kInvalid;
         ch = (ch << 6) | (b & 0x3F);
+        low = 0x80;
+        high = 0xBF;
     }
-    if (ch < min || !IsUnicodeScalar(ch)) return {Cp437Glyph(b0), 1, false};
-    return {ch, len, true};
+    return {Utf8Status::Char, ch, len};
+}
+
+std::u32string DecodeUtf8Text(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Char c = DecodeUtf8(text.substr(pos));
+        out += c.status == Utf8Status::Char ? c.ch : U'\uFFFD';
+        pos += c.len;
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+    if (!IsUnicodeScalar(ch)) ch = U'\uFFFD';
+    const auto byte = [&out](char32_t b) { out += static_cast<char>(b); };
+    if (ch < 0x80) {
+        byte(ch);
+    } else if (ch < 0x800) {
+        byte(0xC0 | (ch >> 6));
+        byte(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        byte(0xE0 | (ch >> 12));
+        byte(0x80 | ((ch >> 6) & 0x3F));
+        byte(0x80 | (ch & 0x3F));
+    } else {
+        byte(0xF0 | (ch >> 18));
+        byte(0x80 | ((ch >> 12) & 0x3F));
+        byte(0x80 | ((ch >> 6) & 0x3F));
+        byte(0x80 | (ch & 0x3F));
+    }
+}
+
+std::string EncodeUtf8(char32_t ch) {
+    std::string out;
+    AppendUtf8(out, ch);
+    return out;
+}
+
+DecodedChar DecodeChar(std::string_view text, std::size_t pos) {
+    const Utf8Char c = DecodeUtf8(text.substr(pos));
+    if (c.status == Utf8Status::Char) return {c.ch, c.len, c.len > 1};
+    return {Cp437Glyph(static_cast<unsigned char>(text[pos])), 1, false};
 }
 
 std::size_t PrevCharStart(std::string_view text, std::size_t pos) {
@@ -116,10 +137,21 @@ std::size_t PrevCharStart(std::string_view text, std::size_t pos) {
     return pos - 1;
 }
 
+bool IsPrintable(char32_t ch) {
+    if (ch >= 0x20 && ch < 0x7F) return true;
+    if (!IsUnicodeScalar(ch)) return false;
+    const auto category = PropertyOf(ch).category;
+    return category != UTF8PROC_CATEGORY_CN && category != UTF8PROC_CATEGORY_CC;
+}
+
 int CharWidth(char32_t ch) {
-    if (ch < 0x300) return 1;
-    if (InRanges(kZeroWidth, ch)) return 0;
-    return InRanges(kWide, ch) ? 2 : 1;
+    if (ch >= 0x20 && ch < 0x7F) return 1;
+    if (!IsPrintable(ch)) return 1;
+    const utf8proc_property_t& property = PropertyOf(ch);
+    // utf8proc counts a spacing mark (an Indic vowel sign) with its letter;
+    // terminals give it a cell of its own, and so it shows.
+    if (property.category == UTF8PROC_CATEGORY_MC) return 1;
+    return property.charwidth;
 }
 
 int TextWidth(std::string_view text) {
@@ -134,37 +166,16 @@ int TextWidth(std::string_view text) {
 
 bool IsUnicodeScalar(char32_t ch) { return ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF); }
 
-std::string EncodeUtf8(char32_t ch) {
-    if (!IsUnicodeScalar(ch)) ch = U'\uFFFD';
-    std::string out;
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return out;
-}
-
 std::string ValidUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        const DecodedChar d = DecodeChar(text, pos);
-        if (d.utf8 || static_cast<unsigned char>(text[pos]) < 0x80)
-            out.append(text.substr(pos, d.len));
+        const Utf8Char c = DecodeUtf8(text.substr(pos));
+        if (c.status == Utf8Status::Char)
+            out.append(text.substr(pos, c.len));
         else
             out += "\xEF\xBF\xBD";
-        pos += d.len;
+        pos += c.len;
     }
     return out;
 }

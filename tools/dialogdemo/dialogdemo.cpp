@@ -151,7 +151,7 @@ private:
 
 int main() {
     std::string error;
-    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::Open(error);
+    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(error);
     if (!terminal) {
         std::fprintf(stderr, "dialogdemo: %s\n", error.c_str());
         return 1;

@@ -76,7 +76,7 @@ private:
 
 int main(int argc, char** argv) {
     std::string error;
-    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::Open(error);
+    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(error);
     if (!terminal) {
         std::fprintf(stderr, "editdemo: %s\n", error.c_str());
         return 1;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include "text.h"
+
 namespace rhymedata {
 namespace {
 
@@ -51,13 +53,12 @@ std::string CleanSpelling(std::string_view line) {
             word += line[i];
             continue;
         }
-        // Two-byte UTF-8 sequences cover Latin-1; anything else has no code.
-        if ((byte & 0xE0) != 0xC0 || i + 1 >= line.size()) return {};
-        const auto next = static_cast<unsigned char>(line[++i]);
-        if ((next & 0xC0) != 0x80) return {};
-        const char* folded = FoldLatin1(((byte & 0x1Fu) << 6) | (next & 0x3Fu));
+        // Letters of Latin-1 fold to ASCII; anything else has no code.
+        const Utf8Char c = DecodeUtf8(line.substr(i));
+        const char* folded = c.status == Utf8Status::Char ? FoldLatin1(c.ch) : nullptr;
         if (folded == nullptr) return {};
         word += folded;
+        i += c.len - 1;
     }
     if (word.empty() || word.size() > static_cast<std::size_t>(kLongestWord)) return {};
     if (!IsLetter(word.front()) || !IsLetter(word.back())) return {};

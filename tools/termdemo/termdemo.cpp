@@ -99,7 +99,7 @@ void RunShell(NcursesTerminal& terminal) {
 
 int main() {
     std::string error;
-    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::Open(error);
+    std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(error);
     if (!terminal) {
         std::fprintf(stderr, "termdemo: %s\n", error.c_str());
         return 1;

@@ -156,5 +156,14 @@ TEST(AnsiRendererTest, CharactersTheTerminalCannotShowInOneColumnBecomeQuestionM
     EXPECT_EQ(terminal.Row(0).substr(0, 3), "?? ");
 }
 
+// Widths are those the full-screen framework lays text out with.
+TEST(AnsiRendererTest, OnlyCharactersOfOneColumnAreSentAsThemselves) {
+    TextScreen screen;
+    screen.Write("\xC3\xA9\xE2\x95\x90");  // e acute, a double horizontal line
+    for (char32_t ch : {U'\u65E5', U'\U0001F600', U'\u0301', U'\u200D', U'\u0378'}) screen.Put(ch);
+    AnsiRenderer renderer;
+    EXPECT_NE(renderer.Render(screen, {80, 25}).find("\xC3\xA9\xE2\x95\x90????? "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace console

@@ -51,7 +51,12 @@ TEST(KeyDecoderTest, KeyPresses) {
         {"sequence then a typed key", "\x1b[Bq", kNoCharacter, "q"},
         {"two-byte utf-8", "\xC3\xA9", U'\u00E9', ""},
         {"three-byte utf-8", "\xE2\x82\xAC", U'\u20AC', ""},
+        {"four-byte utf-8", "\xF0\x9F\x98\x80", U'\U0001F600', ""},
         {"broken utf-8", "\xC3q", kNoCharacter, ""},
+        {"surrogate, known by its second byte", "\xED\xA0\x80", kNoCharacter, "\x80"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", kNoCharacter, "\x80\x80"},
+        {"overlong form", "\xC0\xAF", kNoCharacter, "\xAF"},
+        {"utf-8 cut short", "\xE2\x82", kNoCharacter, ""},
         {"stray continuation byte", "\x80", kNoCharacter, ""},
     };
     for (const Case& c : cases) {

@@ -73,13 +73,12 @@ TEST(TextScreenTest, InvalidWindowIsIgnored) {
 }
 
 TEST(TextScreenTest, Utf8RoundTripsAndBadBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC"), U"a\u00E9\u20AC");
-    EXPECT_EQ(DecodeUtf8("\xC3"), U"\uFFFD");
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD") << "overlong forms are refused";
     TextScreen screen;
     screen.Write("M\xC3\xBCsik");
     EXPECT_EQ(screen.RowText(1).substr(0, 6), "M\xC3\xBCsik");
     EXPECT_EQ(screen.CursorColumn(), 6);
+    screen.Write("\xC0\xAF");
+    EXPECT_EQ(screen.RowText(1).substr(6, 6), "\xEF\xBF\xBD\xEF\xBF\xBD") << "one cell a byte";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     std::thread(Drain, master).detach();
 
     std::string error;
-    std::unique_ptr<NcursesTerminal> opened = NcursesTerminal::Open(error);
+    std::unique_ptr<NcursesTerminal> opened = NcursesTerminal::open(error);
     if (!opened) {
         std::fprintf(stderr, "editor_terminal_bench: %s\n", error.c_str());
         return 1;

@@ -31,9 +31,9 @@ void Fail(const char* what) {
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
-        const DecodedChar d = DecodeChar(text, pos);
-        if (!d.utf8 && static_cast<unsigned char>(text[pos]) >= 0x80) return false;
-        pos += d.len;
+        const Utf8Char c = DecodeUtf8(text.substr(pos));
+        if (c.status != Utf8Status::Char) return false;
+        pos += c.len;
     }
     return true;
 }

@@ -29,7 +29,7 @@ ScreenCell EmulatedScreen::cell(int x, int y) const {
     vterm_screen_get_cell(vterm_obtain_screen(vt_), VTermPos{y, x}, &c);
     ScreenCell out;
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0 && c.chars[i] != static_cast<uint32_t>(-1); ++i)
-        out.text += EncodeUtf8(static_cast<char32_t>(c.chars[i]));
+        AppendUtf8(out.text, static_cast<char32_t>(c.chars[i]));
     if (out.text.empty() && x > 0) {
         VTermScreenCell before{};
         vterm_screen_get_cell(vterm_obtain_screen(vt_), VTermPos{y, x - 1}, &before);

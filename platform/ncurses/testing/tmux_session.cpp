@@ -48,7 +48,7 @@ int RunProgram(const std::vector<std::string>& argv, std::string* out) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool TmuxSession::Available() {
+bool TmuxSession::available() {
     std::string out;
     return RunProgram({"tmux", "-V"}, &out) == 0;
 }

@@ -14,7 +14,7 @@
 class TmuxSession {
 public:
     // Whether tmux can be run here at all.
-    static bool Available();
+    static bool available();
 
     TmuxSession();
     ~TmuxSession();

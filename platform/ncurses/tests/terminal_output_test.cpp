@@ -3,72 +3,16 @@
 // has it, and what does not change is not sent.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "emulated_screen.h"
+#include "emulated_terminal.h"
 #include "screen.h"
-#include "terminal_output.h"
 #include "text.h"
 
 #include <term.h>  // last: it defines many short macro names
 #include "curses_include.h"
 
 namespace {
-
-// The back end takes character widths from a UTF-8 locale, as it runs.
-TerminalCapabilities CapabilitiesOf(const char* type) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    int status = 0;
-    if (setupterm(type, -1, &status) != OK) return {};
-    TerminalCapabilities caps = TerminfoCapabilities();
-    del_curterm(cur_term);
-    return caps;
-}
-
-// The back end's output, sent to an emulator at each flush.
-class EmulatedTerminal : public Terminal {
-public:
-    EmulatedTerminal(const TerminalCapabilities& caps, TerminalSize size)
-        : caps_(caps), output_(caps, size), screen_(size.width, size.height), size_(size) {}
-
-    const TerminalCapabilities& caps() const { return caps_; }
-    const EmulatedScreen& screen() const { return screen_; }
-    ColorDepth depth() const { return output_.colorDepth(); }
-    const std::string& lastFrame() const { return last_; }
-
-    TerminalSize size() const override { return size_; }
-    void writeCells(int x, int y, std::span<const Cell> cells) override { output_.writeCells(x, y, cells); }
-    void setCursor(int x, int y, bool visible, bool) override {
-        cursorX_ = x;
-        cursorY_ = y;
-        cursorVisible_ = visible;
-    }
-    void flush() override {
-        if (cursorVisible_) output_.moveCursor(cursorX_, cursorY_);
-        last_ = output_.take();
-        screen_.write(last_);
-    }
-    ScrollAbility scrollAbility() const override { return output_.scrollAbility(); }
-    void scroll(const TerminalRect& rect, int by) override { output_.scroll(rect, by); }
-    bool needsFullRedraw() override { return std::exchange(full_, false); }
-    bool readEvent(InputEvent&, int) override { return false; }
-    uint64_t nowMs() override { return 0; }
-    void suspend() override {}
-    void resume() override {}
-
-private:
-    TerminalCapabilities caps_;
-    TerminalOutput output_;
-    EmulatedScreen screen_;
-    TerminalSize size_;
-    std::string last_;
-    int cursorX_ = 0, cursorY_ = 0;
-    bool cursorVisible_ = false;
-    bool full_ = true;
-};
 
 // Where the cursor cannot wait at the right edge and no auto margins can
 // be switched off, the last cell of the screen is left alone: writing it
@@ -239,5 +183,41 @@ TEST(TerminalOutput, AMovedRectangleIsScrolledByTheTerminal) {
         EXPECT_NE(sent.find(used.substr(0, used.find('%'))), std::string::npos) << Escaped(sent);
         const int cameIn = term.scrollAbility().anyWidth ? c.view.width() : 30;
         EXPECT_LT(sent.size(), static_cast<std::size_t>(cameIn + 40)) << Escaped(sent);
+    }
+}
+
+// A cell whose character a terminal may show at any width, or not at all,
+// shows U+FFFD in its place, and the cells after it stay where they are:
+// control characters, code points that are no character or that current
+// Unicode has not assigned, a wide character without its right half and a
+// mark that has no character to join.
+TEST(TerminalOutput, WhatATerminalMayNotShowAsItIsBecomesAReplacementCharacter) {
+    struct Case {
+        const char* name;
+        std::u32string cells;
+        std::string shown;
+    };
+    const std::string r = "\xEF\xBF\xBD";
+    const char32_t tail = Cell::kWideTail;
+    const Case cases[] = {
+        {"a control character", U"a\u0007b", "a" + r + "b"},
+        {"a C1 control character", U"a\u0085b", "a" + r + "b"},
+        {"a surrogate", std::u32string{U'a', 0xD800, U'b'}, "a" + r + "b"},
+        {"beyond U+10FFFF", std::u32string{U'a', 0x110000, U'b'}, "a" + r + "b"},
+        {"unassigned", U"a\u0378b", "a" + r + "b"},
+        {"a wide character without its right half", U"a\u65E5b", "a" + r + "b"},
+        {"a narrow character with a right half", std::u32string{U'a', U'x', tail, U'b'}, "ax b"},
+        {"private use", U"a\uE000b", "a" + EncodeUtf8(U'\uE000') + "b"},
+        {"a mark on its own", U"a\u0301b", "a " + EncodeUtf8(U'\u0301') + "b"},
+    };
+    const TerminalCapabilities caps = CapabilitiesOf("xterm-256color");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedTerminal term(caps, {12, 2});
+        Screen frame(term.size());
+        Put(frame, 1, 0, c.cells, 0x07);
+        frame.present(term);
+        EXPECT_EQ(term.screen().text(1, 0, static_cast<int>(c.cells.size())), c.shown) << Escaped(term.lastFrame());
+        EXPECT_EQ(term.screen().cell(static_cast<int>(c.cells.size()), 0).text, "b");
     }
 }

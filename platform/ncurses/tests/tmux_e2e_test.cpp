@@ -36,7 +36,7 @@ std::string ReadFile(const std::string& path) {
 class TermDemo : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     }
 
     // termdemo in a wrapper that keeps the terminal's modes before and

@@ -29,7 +29,72 @@ TEST(Text, DecodesUtf8AndShowsOtherHighBytesAsCodePage437) {
     }
 }
 
-TEST(Text, EncodesOnlyCharactersAndMendsBytesThatAreNotUtf8) {
+// The one decoder of every UTF-8 reader: the display, the key decoders of
+// both consoles and the paste filter all stand on it.
+TEST(Utf8, DecodesWellFormedSequencesOnly) {
+    constexpr Utf8Status C = Utf8Status::Char, I = Utf8Status::Invalid, More = Utf8Status::Incomplete;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Utf8Status status;
+        char32_t ch;
+        std::size_t len;
+    };
+    const Case cases[] = {
+        {"ASCII", "a", C, U'a', 1},
+        {"NUL", std::string(1, '\0'), C, 0, 1},
+        {"smallest of two bytes", "\xC2\x80", C, 0x80, 2},
+        {"largest of two bytes", "\xDF\xBF", C, 0x7FF, 2},
+        {"smallest of three bytes", "\xE0\xA0\x80", C, 0x800, 3},
+        {"before the surrogates", "\xED\x9F\xBF", C, 0xD7FF, 3},
+        {"after the surrogates", "\xEE\x80\x80", C, 0xE000, 3},
+        {"largest of three bytes", "\xEF\xBF\xBF", C, 0xFFFF, 3},
+        {"smallest of four bytes", "\xF0\x90\x80\x80", C, 0x10000, 4},
+        {"largest character", "\xF4\x8F\xBF\xBF", C, 0x10FFFF, 4},
+        {"only the first character", "\xC3\xA9\xC3\xA9", C, U'\u00E9', 2},
+        {"overlong two bytes", "\xC0\x80", I, U'\uFFFD', 1},
+        {"overlong two bytes, highest", "\xC1\xBF", I, U'\uFFFD', 1},
+        {"overlong three bytes", "\xE0\x9F\xBF", I, U'\uFFFD', 1},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", I, U'\uFFFD', 1},
+        {"first surrogate", "\xED\xA0\x80", I, U'\uFFFD', 1},
+        {"last surrogate", "\xED\xBF\xBF", I, U'\uFFFD', 1},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", I, U'\uFFFD', 1},
+        {"lead byte of nothing", "\xF5\x80\x80\x80", I, U'\uFFFD', 1},
+        {"five-byte form", "\xF8\x88\x80\x80\x80", I, U'\uFFFD', 1},
+        {"0xFF", "\xFF", I, U'\uFFFD', 1},
+        {"stray continuation byte", "\x80", I, U'\uFFFD', 1},
+        {"lead byte, then a letter", "\xC3q", I, U'\uFFFD', 1},
+        {"broken after two bytes", "\xE2\x82q", I, U'\uFFFD', 1},
+        {"broken after three bytes", "\xF0\x9F\x98\xC3", I, U'\uFFFD', 1},
+        {"lead byte alone", "\xC3", More, U'\uFFFD', 1},
+        {"two of three bytes", "\xE2\x82", More, U'\uFFFD', 1},
+        {"three of four bytes", "\xF0\x9F\x98", More, U'\uFFFD', 1},
+        {"the start of a surrogate", "\xED", More, U'\uFFFD', 1},
+        {"a surrogate is known by its second byte", "\xED\xA0", I, U'\uFFFD', 1},
+        {"an overlong form is known by its second byte", "\xE0\x80", I, U'\uFFFD', 1},
+    };
+    for (const Case& c : cases) {
+        const Utf8Char got = DecodeUtf8(c.bytes);
+        EXPECT_EQ(got.status, c.status) << c.name;
+        EXPECT_EQ(got.ch, c.ch) << c.name;
+        EXPECT_EQ(got.len, c.len) << c.name;
+    }
+}
+
+TEST(Utf8, EveryCharacterRoundTripsAndEveryShorterPrefixAwaitsMore) {
+    for (char32_t ch = 0; ch <= 0x10FFFF; ++ch) {
+        if (!IsUnicodeScalar(ch)) continue;
+        const std::string bytes = EncodeUtf8(ch);
+        const Utf8Char got = DecodeUtf8(bytes);
+        ASSERT_TRUE(got.status == Utf8Status::Char && got.ch == ch && got.len == bytes.size())
+            << std::hex << static_cast<uint32_t>(ch);
+        for (std::size_t n = 1; n < bytes.size(); ++n)
+            ASSERT_EQ(DecodeUtf8(std::string_view(bytes).substr(0, n)).status, Utf8Status::Incomplete)
+                << std::hex << static_cast<uint32_t>(ch) << " in " << n << " bytes";
+    }
+}
+
+TEST(Utf8, EncodesOnlyCharacters) {
     struct Case {
         char32_t ch;
         std::string utf8;
@@ -45,8 +110,34 @@ TEST(Text, EncodesOnlyCharactersAndMendsBytesThatAreNotUtf8) {
         {0xFFFFFFFF, "\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) EXPECT_EQ(EncodeUtf8(c.ch), c.utf8) << std::hex << static_cast<uint32_t>(c.ch);
-    EXPECT_EQ(ValidUtf8("a\xC3\xA9\x82\xF4\x90\x80\x80z"),
-              "a\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz");
+    std::string out = "x";
+    AppendUtf8(out, U'\u20AC');
+    EXPECT_EQ(out, "x\xE2\x82\xAC");
+}
+
+// Text that is not all UTF-8 keeps its characters; every byte that starts
+// none becomes U+FFFD, a truncated sequence at the end too.
+TEST(Utf8, MendsTextThatIsNotUtf8) {
+    struct Case {
+        std::string text;
+        std::u32string chars;
+        std::string valid;
+    };
+    const std::string r = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"", U"", ""},
+        {"a\xC3\xA9\xE2\x82\xAC", U"a\u00E9\u20AC", "a\xC3\xA9\xE2\x82\xAC"},
+        {"\xC3", U"\uFFFD", r},
+        {"\xC0\xAF", U"\uFFFD\uFFFD", r + r},
+        {"a\xC3\xA9\x82\xF4\x90\x80\x80z", U"a\u00E9\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz",
+         "a\xC3\xA9" + r + r + r + r + r + "z"},
+        {"\xE2\x82q", U"\uFFFD\uFFFDq", r + r + "q"},
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", r + r + r},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeUtf8Text(c.text), c.chars) << c.text;
+        EXPECT_EQ(ValidUtf8(c.text), c.valid) << c.text;
+    }
 }
 
 TEST(Text, StepsBackOverWholeCharacters) {

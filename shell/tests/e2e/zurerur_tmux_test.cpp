@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "text.h"
 #include "tmux_session.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class ZurerurInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         // tmux sets TERM in the pane itself, so the command sets the one wanted.
         const std::string command = std::string("cd '") + tmux.dir() + "' && TERM=" + term() + " exec '" +
                                     ZURERUR_PATH + "' '" + RHYME_DATA_DIR + "'";
@@ -121,8 +122,7 @@ protected:
         if (static_cast<std::size_t>(y) >= lines.size()) return {};
         const std::string& row = lines[static_cast<std::size_t>(y)];
         std::size_t at = 0;
-        for (int column = 0; column < 64 && at < row.size(); ++column)
-            for (++at; at < row.size() && (static_cast<unsigned char>(row[at]) & 0xC0) == 0x80;) ++at;
+        for (int column = 0; column < 64 && at < row.size(); ++column) at += DecodeChar(row, at).len;
         return row.substr(at, row.find(' ', at) - at);
     }
 };
@@ -177,7 +177,7 @@ TEST_F(ZurerurInTmux, AltXEndsTheProgramAndGivesTheTerminalBack) {
 class ZurerurAtTheEdges : public ::testing::Test {
 protected:
     void launch(const std::string& before, const std::vector<std::string>& environment = {}) {
-        if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         const std::string command = "cd '" + tmux.dir() + "'; " + before + " '" + ZURERUR_PATH + "' '" +
                                     RHYME_DATA_DIR + "' 2>errors; echo \"ended with $?\"; sleep 60";
         std::vector<std::string> env = environment;
