@@ -1,7 +1,7 @@
 #include "rhyme_editor.h"
 
 #include "print_job.h"
-#include "program_commands.h"
+#include "rhyme_commands.h"
 #include "rhyme_dialogs.h"
 #include "take_rhyme.h"
 
