@@ -13,6 +13,10 @@ enum : Command {
     cmShowClip = 105,
     cmShowRhyme = 106,
     cmDeleteFile = 108,
+    // The editors' cmTextSelected (112) stands between these two. Nothing
+    // sends them, and the application takes all three with no effect.
+    cmReservedFirst = 111,
+    cmReservedLast = 113,
     cmHelpFile = 123,
 
     cmRhymeWord = 201,

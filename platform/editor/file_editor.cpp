@@ -39,7 +39,7 @@ bool TFileEditor::saveAs() {
 }
 
 bool TFileEditor::saveFile() {
-    switch (WriteTextFile(fileName, buffer(), (EditorFlags & efBackupFiles) != 0)) {
+    switch (WriteTextFile(fileName, buffer(), (EditorFlags() & efBackupFiles) != 0)) {
         case WriteStatus::CreateError: EditorDialog(edCreateError, &fileName); return false;
         case WriteStatus::WriteError: EditorDialog(edWriteError, &fileName); return false;
         case WriteStatus::Written: break;

@@ -89,9 +89,11 @@ void AppTest::TearDown() {
 
 void AppTest::start() { start({dataDir.string()}); }
 
-void AppTest::start(const std::vector<std::string>& args) {
+void AppTest::start(const std::vector<std::string>& args) { start(args, printer); }
+
+void AppTest::start(const std::vector<std::string>& args, host::Printer& printerToUse) {
     term.key(kbEnter);
-    app = std::make_unique<TRhymeApp>(term, engine, printer, args);
+    app = std::make_unique<TRhymeApp>(term, engine, printerToUse, args);
     run();
 }
 

@@ -38,10 +38,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program with args (by default the data directory),
-    // closing the title screen with Enter.
+    // Starts the program with args (by default the data directory) and
+    // printer (by default the fixture's), closing the title screen with
+    // Enter.
     void start();
     void start(const std::vector<std::string>& args);
+    void start(const std::vector<std::string>& args, host::Printer& printer);
     // Handles all input given so far.
     void run() { app->runUntilIdle(); }
 
@@ -51,6 +53,13 @@ protected:
     TRhymeEditWindow* focusedWindow() const;
     TRhymeEditor* editorOf(TRhymeEditWindow* window) const { return window->rhymeEditor(); }
     std::vector<TRhymeEditWindow*> editWindows() const;  // front first, hidden ones too
+    // The running program's windows.
+    TRhymeEditWindow* ClipWindow() const { return app->windows().ClipWindow(); }
+    TRhymeEditWindow* RhymeWindow() const { return app->windows().RhymeWindow(); }
+    int16_t WindowCounter() const { return app->windows().WindowCounter(); }
+    TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible) {
+        return app->windows().OpenEditWindow(fileName, visible);
+    }
 
     std::filesystem::path root;     // everything of this test
     std::filesystem::path dataDir;  // the five data files and Help.dat

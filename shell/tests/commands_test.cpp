@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "file_commands.h"
 #include "program_commands.h"
 #include "stdout_capture.h"
@@ -70,11 +69,11 @@ TEST_F(Commands, ShowCommandsBringTheSpecialWindowsForward) {
     start();
     term.key(kbAltF4);
     run();
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
+    EXPECT_EQ(focusedWindow(), RhymeWindow());
     EXPECT_EQ(TProgram::deskTop->subviews().size(), 5u) << "no Rhyme Box: only the windows and the background";
     command(cmShowClip);
-    EXPECT_EQ(focusedWindow(), ClipWindow);
-    EXPECT_TRUE(ClipWindow->getState(sfVisible));
+    EXPECT_EQ(focusedWindow(), ClipWindow());
+    EXPECT_TRUE(ClipWindow()->getState(sfVisible));
 }
 
 TEST_F(Commands, PreviousAndNextGoRoundTheVisibleWindows) {
@@ -100,7 +99,7 @@ TEST_F(Commands, EachF1OpensTheHelpTextOverTheWholeDesktop) {
         EXPECT_EQ(help->editor->text(), "Help text\r\nsecond line\r\n");
         EXPECT_EQ(help->getTitle(80), (dataDir / "Help.dat").string());
     }
-    EXPECT_EQ(WindowCounter, 3) << "help windows take no number";
+    EXPECT_EQ(WindowCounter(), 3) << "help windows take no number";
 }
 
 TEST_F(Commands, TheShellGivesTheTerminalBackAndTakesItAgain) {

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "editor_dialog.h"
 #include "program_commands.h"
 
@@ -21,7 +20,8 @@ std::string Slurp(const fs::path& p) {
     return s.str();
 }
 
-// Answers Save as with a name the test chose, and notes every question.
+// Answers Save as with a name the test chose, and notes every question,
+// in place of the program's answers while it lives.
 struct ScriptedDialogs {
     static inline std::string saveAsName;
     static inline std::vector<int16_t> asked;
@@ -33,10 +33,8 @@ struct ScriptedDialogs {
         }
         return cmCancel;
     }
-    ScriptedDialogs() {
-        asked.clear();
-        EditorDialog = Answer;
-    }
+    ScriptedDialogs() { asked.clear(); }
+    ScopedEditorHook hook{Answer};
 };
 
 }  // namespace
@@ -52,25 +50,25 @@ protected:
 
 TEST_F(EditWindows, SpecialWindowsAreTitledByRoleHiddenWhenClosedAndNeverModified) {
     start();
-    RhymeWindow->select();
+    RhymeWindow()->select();
     term.type("typed into the Rhyme window");
     term.key(kbAltF3);
     run();
-    EXPECT_FALSE(RhymeWindow->getState(sfVisible)) << "closing only hides it";
-    EXPECT_FALSE(RhymeWindow->editor->modified);
+    EXPECT_FALSE(RhymeWindow()->getState(sfVisible)) << "closing only hides it";
+    EXPECT_FALSE(RhymeWindow()->editor->modified);
     term.key(kbAltF4);
     run();
-    EXPECT_TRUE(RhymeWindow->getState(sfVisible));
-    EXPECT_EQ(RhymeWindow->editor->text(), "typed into the Rhyme window");
+    EXPECT_TRUE(RhymeWindow()->getState(sfVisible));
+    EXPECT_EQ(RhymeWindow()->editor->text(), "typed into the Rhyme window");
 
     command(cmShowClip);
-    EXPECT_TRUE(ClipWindow->getState(sfVisible));
-    EXPECT_EQ(focusedWindow(), ClipWindow);
-    EXPECT_EQ(ClipWindow->getTitle(80), "Clipboard");
+    EXPECT_TRUE(ClipWindow()->getState(sfVisible));
+    EXPECT_EQ(focusedWindow(), ClipWindow());
+    EXPECT_EQ(ClipWindow()->getTitle(80), "Clipboard");
     term.type("x").key(kbAltF3);
     run();
-    EXPECT_FALSE(ClipWindow->getState(sfVisible));
-    EXPECT_FALSE(ClipWindow->editor->modified);
+    EXPECT_FALSE(ClipWindow()->getState(sfVisible));
+    EXPECT_FALSE(ClipWindow()->editor->modified);
 
     term.key(kbAltX);
     EXPECT_TRUE(app->runUntilIdle()) << "quitting asks nothing about either";
@@ -84,8 +82,8 @@ TEST_F(EditWindows, SaveAsInTheRhymeWindowWritesTheListButKeepsNoName) {
     ScriptedDialogs::saveAsName = (workDir / "list.rhy").string();
     command(cmSave);
     EXPECT_EQ(Slurp(workDir / "list.rhy"), "cat\nhat\nPat\nthat\n\n");
-    EXPECT_EQ(RhymeWindow->getTitle(80), "Rhyme");
-    EXPECT_TRUE(RhymeWindow->editor->fileName.empty());
+    EXPECT_EQ(RhymeWindow()->getTitle(80), "Rhyme");
+    EXPECT_TRUE(RhymeWindow()->editor->fileName.empty());
     command(cmSave);
     EXPECT_EQ(ScriptedDialogs::asked, (std::vector<int16_t>{edSaveAs, edSaveAs})) << "it asks for a name again";
 }
@@ -153,16 +151,16 @@ TEST_F(EditWindows, TileAndCascadeLeaveTheSpecialWindowsAlone) {
     start();
     TRhymeEditWindow* top = editWindows()[0];
     TRhymeEditWindow* bottom = editWindows()[1];
-    RhymeWindow->select();
+    RhymeWindow()->select();
     command(cmShowClip);
-    const TRect rhymeBounds = RhymeWindow->getBounds();
-    const TRect clipBounds = ClipWindow->getBounds();
+    const TRect rhymeBounds = RhymeWindow()->getBounds();
+    const TRect clipBounds = ClipWindow()->getBounds();
     for (Command c : {cmTile, cmCascade}) {
         command(c);
-        EXPECT_EQ(RhymeWindow->getBounds(), rhymeBounds);
-        EXPECT_EQ(ClipWindow->getBounds(), clipBounds);
+        EXPECT_EQ(RhymeWindow()->getBounds(), rhymeBounds);
+        EXPECT_EQ(ClipWindow()->getBounds(), clipBounds);
         for (TRhymeEditWindow* w : editWindows()) {
-            if (w == RhymeWindow || w == ClipWindow) continue;
+            if (w == RhymeWindow() || w == ClipWindow()) continue;
             EXPECT_LE(w->getBounds().b.x, 61);
             EXPECT_LE(w->getBounds().b.y, 23);
         }
@@ -214,13 +212,12 @@ TEST_F(EditWindows, PrintSendsTheWholeFocusedTextLineByLine) {
 TEST_F(EditWindows, PrintingToAFilePrinterAppendsEachPrint) {
     const fs::path device = root / "printer.out";
     std::unique_ptr<host::Printer> filePrinter = host::OpenPrinter(device.c_str());
-    start();
-    TRhymeEditor::printer = filePrinter.get();
+    start({dataDir.string()}, *filePrinter);
     term.type("Roses are red");
     run();
     command(cmPrint);
     command(cmPrint);
-    TRhymeEditor::printer = &printer;
+    app.reset();
     filePrinter.reset();  // waits for its jobs
     EXPECT_EQ(Slurp(device), "Roses are red\r\nRoses are red\r\n");
 }
@@ -235,10 +232,10 @@ TEST_F(EditWindows, WhenTheProgramMustEndEveryModifiedTextGoesToAnEmergencyFile)
     term.type("new ");
     run();
     OpenEditWindow((workDir / "unchanged.rhy").string(), true);
-    RhymeWindow->select();
+    RhymeWindow()->select();
     term.type("typed into the Rhyme window");
     run();
-    ClipWindow->editor->insertText("clipped", false);
+    ClipWindow()->editor->insertText("clipped", false);
 
     ::testing::internal::CaptureStderr();
     term.then([&] { term.end(); });

@@ -1,7 +1,6 @@
 #include <fstream>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "editor_dialog.h"
 #include "editor_dialogs.h"
 #include "program_commands.h"
@@ -33,7 +32,7 @@ TEST_F(FileCommands, OpenListsTheTextsAndOpensTheChosenOneWithTheNextNumber) {
     EXPECT_NE(dialog.find("SPRING.RHY"), std::string::npos);
     EXPECT_EQ(dialog.find("notes.txt"), std::string::npos);
     EXPECT_NE(dialog.find("Open"), std::string::npos);
-    EXPECT_EQ(WindowCounter, 3) << "a cancelled Open takes no number";
+    EXPECT_EQ(WindowCounter(), 3) << "a cancelled Open takes no number";
 
     term.key(kbAltF2).type("winter").key(kbEnter);  // the extension comes from the wildcard
     run();

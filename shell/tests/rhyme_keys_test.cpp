@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "program_commands.h"
 
 namespace {
@@ -48,7 +47,7 @@ protected:
         upper = focusedWindow();
         lower = editWindows()[1];
     }
-    TRhymeEditor& rhyme() { return *RhymeWindow->rhymeEditor(); }
+    TRhymeEditor& rhyme() { return *RhymeWindow()->rhymeEditor(); }
     TRhymeEditor& writing() { return *editorOf(upper); }
     void setText(TRhymeEditWindow* window, const MarkedText& marked) {
         editorOf(window)->insertText(marked.text, false);
@@ -94,7 +93,7 @@ TEST_P(ShiftF4, OffersTheWordAtTheCursorAndEnterLooksItUp) {
     EXPECT_EQ(offered, GetParam().offered);
     EXPECT_EQ(rhyme().RhymeWord, GetParam().offered) << "the word accepted is the one asked for last";
     EXPECT_EQ(rhyme().text(), ListText(GetParam().rhymes()));
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
+    EXPECT_EQ(focusedWindow(), RhymeWindow());
     EXPECT_EQ(writing().text(), marked.text) << "the text is not changed";
 }
 
@@ -156,7 +155,7 @@ TEST_F(RhymeKeys, F3IsShiftF4AndBothAreF4OutsideTheUsersTexts) {
     EXPECT_EQ(inRhymeWindow, "hat");
 
     command(cmShowClip);
-    editorOf(ClipWindow)->insertText("date", false);
+    editorOf(ClipWindow())->insertText("date", false);
     shiftF4(inClipboard);
     term.key(kbEsc);
     run();
@@ -223,7 +222,7 @@ TEST_F(RhymeKeys, AltEnterOnAnEmptyLineDoesNothing) {
     term.key(kbEnter, kbAltShift);
     run();
     EXPECT_EQ(writing().text(), "on a date");
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
+    EXPECT_EQ(focusedWindow(), RhymeWindow());
     EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
 }
 
@@ -233,9 +232,9 @@ TEST_F(RhymeKeys, AltEnterWithNoEditWindowDoesNothing) {
     term.key(kbDown).key(kbEnter, kbAltShift);
     run();
     ASSERT_EQ(editWindows().size(), 2u) << "only the Rhyme window and the clipboard are left";
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
+    EXPECT_EQ(focusedWindow(), RhymeWindow());
     EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
-    EXPECT_EQ(editorOf(ClipWindow)->text(), "") << "the clipboard is not a text to write in";
+    EXPECT_EQ(editorOf(ClipWindow())->text(), "") << "the clipboard is not a text to write in";
 }
 
 TEST_F(RhymeKeys, UndoTakesBackTheRhymeAlone) {
@@ -262,7 +261,7 @@ TEST_F(RhymeKeys, TheRhymeGoesIntoTheTextWrittenOrAskedFromLastOrElseTheOneLastA
     term.type("my cat");
     term.advance(1000).click(5, 20).key(kbAltF4);  // a click of its own, not a double-click
     run();
-    ASSERT_EQ(focusedWindow(), RhymeWindow);
+    ASSERT_EQ(focusedWindow(), RhymeWindow());
     term.key(kbEnter, kbAltShift);
     run();
     EXPECT_EQ(writing().text(), "my cat hat");

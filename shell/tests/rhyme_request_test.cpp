@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "program_commands.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +17,7 @@ std::string Repeat(const char* piece, int n) {
 
 class RhymeRequest : public AppTest {
 protected:
-    TRhymeEditor& rhyme() { return *RhymeWindow->rhymeEditor(); }
+    TRhymeEditor& rhyme() { return *RhymeWindow()->rhymeEditor(); }
     // F4, then word typed into the Rhyme Box and Enter.
     void ask(const std::string& word) { term.key(kbF4).type(word).key(kbEnter); }
 };
@@ -37,7 +36,7 @@ TEST_F(RhymeRequest, FillsTheRhymeWindowOneWordALine) {
     EXPECT_EQ(rhyme().cursorPos(), 0u);
     EXPECT_FALSE(rhyme().hasSelection());
     EXPECT_EQ(rhyme().RhymeWord, "Date");
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
+    EXPECT_EQ(focusedWindow(), RhymeWindow());
     EXPECT_EQ(text(64, 2, 11), "date       ");
     EXPECT_EQ(text(64, 6, 11), "great      ");
     EXPECT_FALSE(rhyme().modified) << "the Rhyme window is never marked modified";
@@ -61,18 +60,18 @@ TEST_F(RhymeRequest, BringsAHiddenOrCoveredRhymeWindowForwardAndChangesOnlyIt) {
     start();
     TRhymeEditWindow* upper = focusedWindow();
     editorOf(upper)->insertText("my poem", false);
-    RhymeWindow->hide();
+    RhymeWindow()->hide();
     ask("cat");
     run();
-    EXPECT_TRUE(RhymeWindow->getState(sfVisible));
-    EXPECT_EQ(TProgram::deskTop->first(), RhymeWindow);
+    EXPECT_TRUE(RhymeWindow()->getState(sfVisible));
+    EXPECT_EQ(TProgram::deskTop->first(), RhymeWindow());
     EXPECT_EQ(rhyme().text(), ListText(CatRhymes()));
     EXPECT_EQ(editorOf(upper)->text(), "my poem");
 
     upper->select();  // the Rhyme window now lies behind
     ask("hat");
     run();
-    EXPECT_EQ(TProgram::deskTop->first(), RhymeWindow);
+    EXPECT_EQ(TProgram::deskTop->first(), RhymeWindow());
     EXPECT_EQ(editorOf(upper)->text(), "my poem");
 }
 

@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "edit_buffer_area.h"
 #include "memory_split.h"
 #include "program_commands.h"
@@ -53,15 +52,16 @@ TEST_F(StartUp, WindowsLieAsTheLayoutSays) {
         EXPECT_EQ(windows[i]->getTitle(80), expected[i].title);
     }
     EXPECT_EQ(focusedWindow(), windows[0]);
-    EXPECT_EQ(windows[3], ClipWindow);
-    EXPECT_EQ(windows[2], RhymeWindow);
-    EXPECT_EQ(TEditor::clipboard, ClipWindow->editor);
-    EXPECT_EQ(RhymeEditor, RhymeWindow->editor);
-    EXPECT_FALSE(ClipWindow->editor->canUndo);
-    EXPECT_FALSE(RhymeWindow->editor->canUndo);
+    EXPECT_EQ(windows[3], ClipWindow());
+    EXPECT_EQ(windows[2], RhymeWindow());
+    EXPECT_EQ(TEditor::clipboard, ClipWindow()->editor);
+    for (TRhymeEditWindow* w : windows)
+        EXPECT_EQ(editorOf(w)->IsRhyme(), w == RhymeWindow()) << "the Rhyme window's editor is known by identity";
+    EXPECT_FALSE(ClipWindow()->editor->canUndo);
+    EXPECT_FALSE(RhymeWindow()->editor->canUndo);
     EXPECT_TRUE(windows[0]->options & ofTileable);
-    EXPECT_FALSE(RhymeWindow->options & ofTileable);
-    EXPECT_FALSE(ClipWindow->options & ofTileable);
+    EXPECT_FALSE(RhymeWindow()->options & ofTileable);
+    EXPECT_FALSE(ClipWindow()->options & ofTileable);
 
     auto line = [](const char* piece, int n) {
         std::string s;
@@ -132,6 +132,25 @@ TEST_F(StartUp, TheAreaIsSetAtStartAndGivenBackAtTheEnd) {
     EXPECT_EQ(EditBufferAreaSize(), kUnlimitedEditBufferArea);
 }
 
+TEST_F(StartUp, EachRunAnswersItsEditorsAndStartsTheirOptionsAfresh) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        start();
+        EXPECT_EQ(EditorFlags(), efBackupFiles | efPromptOnReplace);
+        EditorFlags() = efBackupFiles | efCaseSensitive | efWholeWordsOnly;  // as Find leaves them
+        std::string box;
+        term.then([&] {
+            box = term.dump();
+            term.key(kbEsc);
+        });
+        EXPECT_EQ(EditorDialog(edSaveUntitled, nullptr), cmCancel);
+        EXPECT_NE(box.find("Save untitled file?"), std::string::npos) << "the program's handler answers";
+        app.reset();
+        EXPECT_EQ(EditorDialog(edSaveUntitled, nullptr), cmCancel) << "the framework's answer once the program is gone";
+        term = MemoryTerminal({80, 25});
+    }
+}
+
 TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
     setenv("ZURERUR_FREE_PARAGRAPHS", "2048", 1);
     std::vector<std::string> messages;
@@ -144,8 +163,8 @@ TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
         });
     app = std::make_unique<TRhymeApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
     unsetenv("ZURERUR_FREE_PARAGRAPHS");
-    EXPECT_EQ(ClipWindow, nullptr);
-    EXPECT_EQ(RhymeWindow, nullptr);
+    EXPECT_EQ(ClipWindow(), nullptr);
+    EXPECT_EQ(RhymeWindow(), nullptr);
     EXPECT_TRUE(editWindows().empty());
     ASSERT_EQ(messages.size(), 5u);
     EXPECT_NE(messages[0].find("Not enough memory"), std::string::npos) << messages[0];
@@ -221,5 +240,5 @@ TEST_F(StartUp, AViewRefusedForLowMemorySaysSoAndOpensNothing) {
     EXPECT_EQ(editWindows().size(), before);
     EXPECT_NE(box.find(" Error "), std::string::npos) << box;
     EXPECT_NE(box.find("Not enough memory for this"), std::string::npos) << box;
-    EXPECT_EQ(WindowCounter, 4) << "the number was taken before the window was refused";
+    EXPECT_EQ(lowApp->windows().WindowCounter(), 4) << "the number was taken before the window was refused";
 }

@@ -1,4 +1,4 @@
-// An edit window on an in-memory terminal, and an EditorDialog that notes
+// An edit window on an in-memory terminal, and an editor hook that notes
 // every question and answers as the test says. Construction and
 // destruction put the editors' globals back as a program starts with them.
 #pragma once
@@ -13,14 +13,8 @@
 
 class ScriptedDialogs {
 public:
-    ScriptedDialogs() {
-        instance_ = this;
-        EditorDialog = &Call;
-    }
-    ~ScriptedDialogs() {
-        EditorDialog = DefaultEditorDialog;
-        instance_ = nullptr;
-    }
+    ScriptedDialogs() { instance_ = this; }
+    ~ScriptedDialogs() { instance_ = nullptr; }
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
@@ -33,6 +27,7 @@ private:
         return instance_->answer(code, info);
     }
     static inline ScriptedDialogs* instance_ = nullptr;
+    ScopedEditorHook hook_{&Call};  // the option word, too, starts afresh
 };
 
 struct EditorGlobals {
@@ -42,7 +37,6 @@ struct EditorGlobals {
         TEditor::clipboard = nullptr;
         TEditor::findString.clear();
         TEditor::replaceString.clear();
-        EditorFlags = efBackupFiles | efPromptOnReplace;
         ReleaseEditBufferArea();
     }
 };

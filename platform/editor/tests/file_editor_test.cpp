@@ -204,7 +204,7 @@ TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
     EXPECT_FALSE(fs::exists(dir / "fresh.BAK")) << "a new file has no backup";
     EXPECT_TRUE(untouched.dialogs.codes.empty());
 
-    EditorFlags &= static_cast<uint16_t>(~efBackupFiles);
+    EditorFlags() &= static_cast<uint16_t>(~efBackupFiles);
     s.term.type("plain ");
     s.run();
     EXPECT_TRUE(s.ed.save());
