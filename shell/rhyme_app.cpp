@@ -49,7 +49,7 @@ void TRhymeApp::ReadDataDir(const std::vector<std::string>& args) {
 void TRhymeApp::LoadSectionTable() {
     StdoutCapture capture;
     started_ = engine_.LoadSectionTable();
-    const std::string message = capture.release();
+    const std::string message = capture.Release();
     if (!started_) {
         suspend();
         std::fputs(message.c_str(), stdout);

@@ -41,33 +41,33 @@ protected:
     // Starts the program with args (by default the data directory) and
     // printer (by default the fixture's), closing the title screen with
     // Enter.
-    void start();
-    void start(const std::vector<std::string>& args);
-    void start(const std::vector<std::string>& args, host::Printer& printer);
+    void Start();
+    void Start(const std::vector<std::string>& args);
+    void Start(const std::vector<std::string>& args, host::Printer& printer);
     // Handles all input given so far.
-    void run() { app->runUntilIdle(); }
+    void Run() { app_->runUntilIdle(); }
 
-    std::string row(int y) const { return term.rowText(y); }
-    std::string text(int x, int y, int width) const { return term.text(x, y, width); }
+    std::string Row(int y) const { return term_.rowText(y); }
+    std::string Text(int x, int y, int width) const { return term_.text(x, y, width); }
     // The focused edit window, or null.
-    TRhymeEditWindow* focusedWindow() const;
-    TRhymeEditor* editorOf(TRhymeEditWindow* window) const { return window->rhymeEditor(); }
-    std::vector<TRhymeEditWindow*> editWindows() const;  // front first, hidden ones too
+    TRhymeEditWindow* FocusedWindow() const;
+    TRhymeEditor* EditorOf(TRhymeEditWindow* window) const { return window->rhymeEditor(); }
+    std::vector<TRhymeEditWindow*> AllEditWindows() const;  // front first, hidden ones too
     // The running program's windows.
-    TRhymeEditWindow* ClipWindow() const { return app->windows().ClipWindow(); }
-    TRhymeEditWindow* RhymeWindow() const { return app->windows().RhymeWindow(); }
-    int16_t WindowCounter() const { return app->windows().WindowCounter(); }
+    TRhymeEditWindow* ClipWindow() const { return app_->windows().ClipWindow(); }
+    TRhymeEditWindow* RhymeWindow() const { return app_->windows().RhymeWindow(); }
+    int16_t WindowCounter() const { return app_->windows().WindowCounter(); }
     TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible) {
-        return app->windows().OpenEditWindow(fileName, visible);
+        return app_->windows().OpenEditWindow(fileName, visible);
     }
 
-    std::filesystem::path root;     // everything of this test
-    std::filesystem::path dataDir;  // the five data files and Help.dat
-    std::filesystem::path workDir;  // the current directory while the test runs
-    MemoryTerminal term{{80, 25}};
-    RhymeEngine engine;
-    RecordingPrinter printer;
-    std::unique_ptr<TRhymeApp> app;
+    std::filesystem::path root_;     // everything of this test
+    std::filesystem::path dataDir_;  // the five data files and Help.dat
+    std::filesystem::path workDir_;  // the current directory while the test runs
+    MemoryTerminal term_{{80, 25}};
+    RhymeEngine engine_;
+    RecordingPrinter printer_;
+    std::unique_ptr<TRhymeApp> app_;
 
 private:
     std::filesystem::path savedDir_;
