@@ -67,11 +67,6 @@ std::string AppTest::ListText(const std::vector<std::string>& words) {
 }
 
 void AppTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("zurerur_" + std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(root_);
-    dataDir_ = root_ / "data";
-    workDir_ = root_ / "work";
     fs::create_directories(dataDir_);
     fs::create_directories(workDir_);
     std::string error;
@@ -84,7 +79,6 @@ void AppTest::SetUp() {
 void AppTest::TearDown() {
     app_.reset();
     fs::current_path(savedDir_);
-    fs::remove_all(root_);
 }
 
 void AppTest::Start() { Start({dataDir_.string()}); }

@@ -1,6 +1,7 @@
 // The whole program on an in-memory terminal, for tests: a small rhyme
-// data directory, a working directory of its own, a printer that records
-// what it gets, and helpers to drive and read the screen.
+// data directory and a working directory in a scratch directory of the
+// test's own, a printer that records what it gets, and helpers to drive
+// and read the screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "rhyme_app.h"
 #include "rhyme_edit_window.h"
 #include "rhyme_engine.h"
+#include "scratch_dir.h"
 
 class RecordingPrinter : public host::Printer {
 public:
@@ -61,9 +63,10 @@ protected:
         return app_->windows().OpenEditWindow(fileName, visible);
     }
 
-    std::filesystem::path root_;     // everything of this test
-    std::filesystem::path dataDir_;  // the five data files and Help.dat
-    std::filesystem::path workDir_;  // the current directory while the test runs
+    ScratchDir scratch_;
+    std::filesystem::path root_ = scratch_.path();    // everything of this test
+    std::filesystem::path dataDir_ = root_ / "data";  // the five data files and Help.dat
+    std::filesystem::path workDir_ = root_ / "work";  // the current directory while the test runs
     MemoryTerminal term_{{80, 25}};
     RhymeEngine engine_;
     RecordingPrinter printer_;

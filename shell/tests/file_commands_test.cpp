@@ -45,19 +45,21 @@ TEST_F(FileCommands, OpenListsTheTextsAndOpensTheChosenOneWithTheNextNumber) {
 }
 
 TEST_F(FileCommands, DeleteAsksAndWarnsForTheProgramsOwnFiles) {
-    Write(workDir_ / "HELP.DAT", "help");
+    const std::string folder(60, 'f');  // so that the path is longer than the title's room
+    fs::create_directory(workDir_ / folder);
+    Write(workDir_ / folder / "HELP.DAT", "help");
     Write(workDir_ / "mypoem.rhy", "poem");
     Start();
     std::string warning;
     term_.key(kbAltF).type("e");  // File, Delete...
-    term_.type("HELP.DAT").key(kbEnter).then([&] {
+    term_.type(folder + "/HELP.DAT").key(kbEnter).then([&] {
         warning = term_.dump();
         term_.key(kbEsc);
     });
     Run();
     EXPECT_NE(warning.find("Deleting this file will cause the program"), std::string::npos) << warning;
-    EXPECT_NE(warning.find("/work/HELP.DAT ╗"), std::string::npos) << "titled with the path, its end kept\n" << warning;
-    EXPECT_TRUE(fs::exists(workDir_ / "HELP.DAT"));
+    EXPECT_NE(warning.find("fff/HELP.DAT ╗"), std::string::npos) << "titled with the path, its end kept\n" << warning;
+    EXPECT_TRUE(fs::exists(workDir_ / folder / "HELP.DAT"));
 
     term_.key(kbAltF).type("e").type("mypoem.rhy").key(kbEnter).key(kbAltD);
     Run();
