@@ -94,8 +94,10 @@ LookupStatus TRhymeEditor::FillRhymeList(const std::string& word) {
                 status = step;
                 break;
             }
-            insertText(next.substr(0, kWordBuffer), false);
-            newLine();
+            // A word or line break that does not fit reports itself
+            // (edOutOfMemory), and the list goes on.
+            (void)insertText(next.substr(0, kWordBuffer), false);
+            (void)newLine();
         } while (!next.empty());
     }
     unlock();

@@ -53,7 +53,7 @@ private:
     void RhymeLookup(const std::string& offered);
     // Inserts the words of word's rhyme list at the cursor, each followed
     // by a line break, and one line break more at the end of the list.
-    LookupStatus FillRhymeList(const std::string& word);
+    [[nodiscard]] LookupStatus FillRhymeList(const std::string& word);
 
     host::Printer& printer_;
     RhymeEngine* engine_ = nullptr;  // the Rhyme window's editor's alone

@@ -56,7 +56,8 @@ void OpenFile(AppWindows& windows) {
 
 void NewFile(AppWindows& windows) { windows.OpenEditWindow(std::string(), true); }
 
-void ChangeDir() { RunDialog(std::make_unique<TChDirDialog>(kChangeDirHistory), nullptr); }
+// The dialog changes the directory itself; its answer tells nothing more.
+void ChangeDir() { (void)RunDialog(std::make_unique<TChDirDialog>(kChangeDirHistory), nullptr); }
 
 void DosShell(TApplication& application) {
     application.suspend();

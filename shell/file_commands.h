@@ -24,4 +24,4 @@ void CascadeWindows();
 void DeleteFile();
 // Asks before a file is deleted, with a warning for the program's own
 // files; true when the user chose Delete.
-bool ConfirmDelete(const std::string& fileName);
+[[nodiscard]] bool ConfirmDelete(const std::string& fileName);

@@ -116,7 +116,7 @@ TEST_F(EditWindows, AFailedSaveKeepsTheTextTheFlagAndTheFormerContent) {
     // An edit window on the existing file, then a text too big to write.
     TRhymeEditWindow* window = OpenEditWindow(poem.string(), true);
     ASSERT_NE(window, nullptr);
-    window->editor->insertText(std::string(5000, 'x'), false);
+    ASSERT_TRUE(window->editor->insertText(std::string(5000, 'x'), false));
     ScriptedDialogs dialogs;
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -235,7 +235,7 @@ TEST_F(EditWindows, WhenTheProgramMustEndEveryModifiedTextGoesToAnEmergencyFile)
     RhymeWindow()->select();
     term_.type("typed into the Rhyme window");
     Run();
-    ClipWindow()->editor->insertText("clipped", false);
+    ASSERT_TRUE(ClipWindow()->editor->insertText("clipped", false));
 
     ::testing::internal::CaptureStderr();
     term_.then([&] { term_.end(); });

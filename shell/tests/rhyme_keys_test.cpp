@@ -50,7 +50,7 @@ protected:
     TRhymeEditor& Rhyme() { return *RhymeWindow()->rhymeEditor(); }
     TRhymeEditor& Writing() { return *EditorOf(upper_); }
     void SetText(TRhymeEditWindow* window, const MarkedText& marked) {
-        EditorOf(window)->insertText(marked.text, false);
+        ASSERT_TRUE(EditorOf(window)->insertText(marked.text, false));
         EditorOf(window)->setSelect(marked.from, marked.to, false);
     }
     // F4 with word typed into the Rhyme Box, and Enter.
@@ -155,7 +155,7 @@ TEST_F(RhymeKeys, F3IsShiftF4AndBothAreF4OutsideTheUsersTexts) {
     EXPECT_EQ(inRhymeWindow, "hat");
 
     RunCommand(cmShowClip);
-    EditorOf(ClipWindow())->insertText("date", false);
+    ASSERT_TRUE(EditorOf(ClipWindow())->insertText("date", false));
     PressShiftF4(inClipboard);
     term_.key(kbEsc);
     Run();

@@ -59,7 +59,7 @@ TEST_F(RhymeRequest, ALongListIsShownFromItsFirstWord) {
 TEST_F(RhymeRequest, BringsAHiddenOrCoveredRhymeWindowForwardAndChangesOnlyIt) {
     Start();
     TRhymeEditWindow* upper = FocusedWindow();
-    EditorOf(upper)->insertText("my poem", false);
+    ASSERT_TRUE(EditorOf(upper)->insertText("my poem", false));
     RhymeWindow()->hide();
     Ask("cat");
     Run();

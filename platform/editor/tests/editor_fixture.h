@@ -3,6 +3,8 @@
 // destruction put the editors' globals back as a program starts with them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,7 +61,7 @@ struct EditorScreen {
           ed(*window->editor) {}
 
     // Sets the text as a load does: cursor at the start, not modified.
-    void load(std::string_view text) { ed.setText(text); }
+    void load(std::string_view text) { EXPECT_TRUE(ed.setText(text)); }
     void run() { app.runUntilIdle(); }
     // The editor's interior row y (0-based), as shown.
     std::string row(int y) { return term.text(1, 2 + y, 38); }

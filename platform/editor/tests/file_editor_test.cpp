@@ -380,7 +380,7 @@ TEST(FileEditor, CloseFreesTheWindowOrHidesTheClipboards) {
     s.dialogs.answer = [](int16_t, void*) { return Command{cmNo}; };
     auto* clip = TProgram::deskTop->insert(std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), "", 2));
     TEditor::clipboard = clip->editor;
-    clip->editor->insertText("clipped", true);
+    ASSERT_TRUE(clip->editor->insertText("clipped", true));
     clip->close();
     EXPECT_FALSE(clip->getState(sfVisible));
     EXPECT_TRUE(TProgram::deskTop->contains(clip)) << "only hidden, its text kept";
