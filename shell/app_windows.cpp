@@ -55,8 +55,8 @@ void AppWindows::OpenRhymeWindow() {
 
 void AppWindows::OpenEmptyWindows() {
     const TRect desk = Desk();
-    OpenNumberedWindow(TRect(0, desk.b.y - kLowerWindowHeight, desk.b.x - kLowerWindowRightEdge, desk.b.y),
-                       std::string(), true, gfGrowLoY | gfGrowHiX | gfGrowHiY);
+    OpenNumberedWindow(TRect(0, desk.b.y - kLowerWindowHeight, desk.b.x - kLowerWindowColumns, desk.b.y), std::string(),
+                       true, gfGrowLoY | gfGrowHiX | gfGrowHiY);
     OpenNumberedWindow(EditWindowBounds(), std::string(), true, gfGrowHiX | gfGrowHiY);
 }
 

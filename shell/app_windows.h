@@ -17,12 +17,13 @@ namespace host {
 class Printer;
 }
 
-// Where the windows lie, counted from the desktop's right and bottom edges.
-inline constexpr int kRhymeWindowWidth = 17;      // the Rhyme window: the right-hand columns, full height
-inline constexpr int kRhymeWindowColumns = 19;    // which the user's windows leave it, when tiled too
-inline constexpr int kLowerWindowRightEdge = 18;  // the lower start-up window comes one column nearer
-inline constexpr int kEditWindowBottomRows = 9;   // the rows a new edit window leaves free
-inline constexpr int kLowerWindowHeight = 7;      // the lower start-up window: the bottom rows
+// Where the windows lie, in columns from the desktop's right edge and rows
+// from its bottom.
+inline constexpr int kRhymeWindowWidth = 17;     // the Rhyme window, over the full height
+inline constexpr int kRhymeWindowColumns = 19;   // what the user's windows, tiled or not, leave to it
+inline constexpr int kLowerWindowColumns = 18;   // what the lower start-up window leaves: one column fewer
+inline constexpr int kEditWindowBottomRows = 9;  // what a newly opened edit window leaves below it
+inline constexpr int kLowerWindowHeight = 7;     // the lower start-up window: the bottom rows
 
 // Brings the window to the front, shown; nothing when there is none.
 void BringForward(TRhymeEditWindow* window);
