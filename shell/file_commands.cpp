@@ -73,7 +73,9 @@ void CascadeWindows() { TProgram::deskTop->cascade(ArrangeArea()); }
 
 void DeleteFile() {
     const std::string fileName = ChooseFile("Delete file", fdOkButton, kDeleteHistory);
-    if (!fileName.empty() && ConfirmDelete(fileName)) unlink(fileName.c_str());
+    // A file that is not there or cannot go is left without a message, and
+    // a failed delete leaves nothing behind that a later command could see.
+    if (!fileName.empty() && ConfirmDelete(fileName)) (void)unlink(fileName.c_str());
 }
 
 bool ConfirmDelete(const std::string& fileName) {
