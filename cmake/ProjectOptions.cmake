@@ -43,6 +43,17 @@ function(zurerur_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ${T_PROPERTIES})
 endfunction()
 
+# zurerur_include_check(FOLDER <folder> ABOVE <folders...>)
+# A test that fails when a file under FOLDER includes a header of one of the
+# folders built on it, so that the layers keep running one way.
+function(zurerur_include_check)
+  cmake_parse_arguments(C "" "FOLDER" "ABOVE" ${ARGN})
+  list(JOIN C_ABOVE "_" above_name)
+  add_test(NAME ${C_FOLDER}_includes_nothing_of_${above_name}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DFOLDER=${C_FOLDER} "-DABOVE=${C_ABOVE}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
+endfunction()
+
 # zurerur_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>)
 function(zurerur_benchmark)
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})

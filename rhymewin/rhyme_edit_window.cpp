@@ -1,18 +1,19 @@
 #include "rhyme_edit_window.h"
 
-namespace {
+TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t aNumber,
+                                   host::Printer& printer)
+    : TEditWindow(bounds, fileName, aNumber,
+                  [&printer](const TRect& r, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name) {
+                      return std::make_unique<TRhymeEditor>(r, h, v, ind, name, printer);
+                  }) {}
 
-std::unique_ptr<TFileEditor> MakeRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* indicator,
-                                             const std::string& fileName) {
-    return std::make_unique<TRhymeEditor>(bounds, h, v, indicator, fileName);
-}
-
-}  // namespace
-
-TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t aNumber)
-    : TEditWindow(bounds, fileName, aNumber, MakeRhymeEditor) {
-    if (!RhymeEditor) options &= static_cast<uint16_t>(~ofTileable);
-}
+TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t aNumber,
+                                   host::Printer& printer, RhymeEngine& engine)
+    : TEditWindow(
+          bounds, fileName, aNumber,
+          [&printer, &engine](const TRect& r, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name) {
+              return std::make_unique<TRhymeEditor>(r, h, v, ind, name, printer, engine);
+          }) {}
 
 std::string TRhymeEditWindow::getTitle(int maxSize) {
     if (rhymeEditor() && rhymeEditor()->IsRhyme()) return "Rhyme";

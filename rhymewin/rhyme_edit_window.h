@@ -1,6 +1,6 @@
 // The program's edit window: the framework's edit window holding the
 // program's editor, titled by role for the clipboard and the Rhyme window,
-// which are only hidden when closed and never tiled or cascaded.
+// which are only hidden when closed.
 #pragma once
 
 #include <string>
@@ -10,9 +10,11 @@
 
 class TRhymeEditWindow : public TEditWindow {
 public:
-    // The window is tileable only when RhymeEditor is already set: the
-    // clipboard and Rhyme windows, made before it is, never are.
-    TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t number);
+    // A window of the user's texts, or the clipboard's.
+    TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, host::Printer& printer);
+    // The Rhyme window, its editor looking rhymes up in engine.
+    TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, host::Printer& printer,
+                     RhymeEngine& engine);
 
     TRhymeEditor* rhymeEditor() const { return static_cast<TRhymeEditor*>(editor); }
 

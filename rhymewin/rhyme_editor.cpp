@@ -1,13 +1,10 @@
 #include "rhyme_editor.h"
 
 #include "print_job.h"
-#include "program_commands.h"
+#include "rhyme_commands.h"
 #include "rhyme_dialogs.h"
 #include "take_rhyme.h"
 
-TEditor* RhymeEditor = nullptr;
-RhymeEngine* TRhymeEditor::engine = nullptr;
-host::Printer* TRhymeEditor::printer = nullptr;
 uint64_t TRhymeEditor::clock_ = 0;
 
 namespace {
@@ -20,11 +17,16 @@ bool IsAltEnter(const KeyEventData& key) { return key.keyCode == kbEnter && (key
 
 }  // namespace
 
-TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name)
-    : TFileEditor(bounds, h, v, ind, name) {}
+TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name,
+                           host::Printer& printer)
+    : TFileEditor(bounds, h, v, ind, name), printer_(printer) {}
+
+TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name,
+                           host::Printer& printer, RhymeEngine& engine)
+    : TFileEditor(bounds, h, v, ind, name), printer_(printer), engine_(&engine) {}
 
 void TRhymeEditor::handleEvent(TEvent& event) {
-    if (event.what == evBroadcast && event.message.command == cmRhymeLookup) {
+    if (event.what == evBroadcast && event.message.command == cmRhymeLookup && IsRhyme()) {
         // The request may carry the word to offer in the Rhyme Box.
         const auto* offered = static_cast<const std::string*>(event.message.infoPtr);
         RhymeLookup(offered ? *offered : RhymeWord);
@@ -38,7 +40,7 @@ void TRhymeEditor::handleEvent(TEvent& event) {
     }
     const uint64_t editsBefore = edits();
     TFileEditor::handleEvent(event);
-    if (edits() != editsBefore && !IsRhyme() && !IsClipboard()) NoteWriting();
+    if (edits() != editsBefore && !IsRhyme() && !IsClipboard()) noteWriting();
     if (event.what == evCommand && event.message.command == cmPrint) {
         Print();
         clearEvent(event);
@@ -50,7 +52,7 @@ void TRhymeEditor::setState(uint16_t flags, bool enable) {
     if ((flags & sfActive) && enable) activeAt_ = ++clock_;
 }
 
-bool TRhymeEditor::WrittenAfter(const TRhymeEditor& other) const {
+bool TRhymeEditor::writtenAfter(const TRhymeEditor& other) const {
     if (writtenAt_ != other.writtenAt_) return writtenAt_ > other.writtenAt_;
     return activeAt_ > other.activeAt_;
 }
@@ -82,24 +84,24 @@ void TRhymeEditor::RhymeLookup(const std::string& offered) {
 LookupStatus TRhymeEditor::FillRhymeList(const std::string& word) {
     lock();
     LookupStatus status = kLookupOk;
-    engine->FindRhymeList(word, status);
+    engine_->FindRhymeList(word, status);
     if (status == kLookupOk) {
         std::string next;
         do {
             LookupStatus step = kLookupOk;
-            engine->NextRhymeWord(next, step);
+            engine_->NextRhymeWord(next, step);
             if (step != kLookupOk) {
                 status = step;
                 break;
             }
-            insertText(next.substr(0, kWordBuffer), false);
-            newLine();
+            // A word or line break that does not fit reports itself
+            // (edOutOfMemory), and the list goes on.
+            (void)insertText(next.substr(0, kWordBuffer), false);
+            (void)newLine();
         } while (!next.empty());
     }
     unlock();
     return status;
 }
 
-void TRhymeEditor::Print() {
-    if (printer) PrintText(text(), *printer);
-}
+void TRhymeEditor::Print() { PrintText(text(), printer_); }

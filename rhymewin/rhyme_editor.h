@@ -1,8 +1,8 @@
 // The program's editor: the framework's file editor with what this program
-// adds to it: the rhyme request (every editor answers it; the Rhyme
-// window's editor is the one that hears it first), the Rhyme window's
-// editor known by identity, taking a rhyme from it into the text the user
-// writes in (Alt-Enter), and printing.
+// adds to it: printing, the rhyme request (answered by the Rhyme window's
+// editor, the one made with the engine), taking a rhyme from the Rhyme
+// window into the text the user writes in (Alt-Enter), and knowing which
+// text the user wrote in last.
 #pragma once
 
 #include <cstdint>
@@ -12,31 +12,20 @@
 #include "printer.h"
 #include "rhyme_engine.h"
 
-class TRhymeEditor;
-
-// The Rhyme window's editor, set at start-up; only compared, never freed
-// through it.
-extern TEditor* RhymeEditor;
-
 class TRhymeEditor : public TFileEditor {
 public:
+    // An editor of the user's texts, or the clipboard's: it prints on
+    // printer.
     TRhymeEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
-                 const std::string& fileName);
+                 const std::string& fileName, host::Printer& printer);
+    // The Rhyme window's editor: it also fills its text with the rhyme
+    // lists it looks up in engine.
+    TRhymeEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
+                 const std::string& fileName, host::Printer& printer, RhymeEngine& engine);
 
-    // The engine and the printer every editor uses, set at start-up.
-    static RhymeEngine* engine;
-    static host::Printer* printer;
-
-    bool IsRhyme() const { return RhymeEditor == this; }
+    bool IsRhyme() const { return engine_ != nullptr; }
     bool IsClipboard() const { return isClipboard(); }
 
-    // The rhyme request: empties the text, asks for a word in the Rhyme
-    // Box, offering the word given there (F4 offers RhymeWord), and fills
-    // the text with the rhyme list of the word accepted.
-    void RhymeLookup(const std::string& offered);
-    // Inserts the words of word's rhyme list at the cursor, each followed
-    // by a line break, and one line break more at the end of the list.
-    LookupStatus FillRhymeList(const std::string& word);
     // Prints the whole text.
     void Print();
 
@@ -45,10 +34,10 @@ public:
 
     // Marks this editor as the one the user writes in now. The user's own
     // changes to its text mark it; so does asking for rhymes from it.
-    void NoteWriting() { writtenAt_ = ++clock_; }
+    void noteWriting() { writtenAt_ = ++clock_; }
     // Whether the user wrote in this editor later than in other; when
     // neither has been written in, whether its window was active later.
-    bool WrittenAfter(const TRhymeEditor& other) const;
+    bool writtenAfter(const TRhymeEditor& other) const;
     // The clipboard's and the Rhyme window's texts are not documents: they
     // are never marked modified and keep no file name after Save as.
     bool tracksModified() const override { return !IsClipboard() && !IsRhyme(); }
@@ -58,6 +47,16 @@ public:
     std::string RhymeWord;
 
 private:
+    // The rhyme request: empties the text, asks for a word in the Rhyme
+    // Box, offering the word given there (F4 offers RhymeWord), and fills
+    // the text with the rhyme list of the word accepted.
+    void RhymeLookup(const std::string& offered);
+    // Inserts the words of word's rhyme list at the cursor, each followed
+    // by a line break, and one line break more at the end of the list.
+    [[nodiscard]] LookupStatus FillRhymeList(const std::string& word);
+
+    host::Printer& printer_;
+    RhymeEngine* engine_ = nullptr;  // the Rhyme window's editor's alone
     // Orders the moments of writing and of windows becoming active.
     static uint64_t clock_;
     uint64_t writtenAt_ = 0;

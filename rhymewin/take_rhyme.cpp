@@ -25,7 +25,7 @@ TRhymeEditWindow* LastWritingWindow() {
     for (TView* view : TProgram::deskTop->subviews()) {
         TRhymeEditWindow* window = AsWritingWindow(view);
         if (!window || !window->getState(sfVisible)) continue;
-        if (!last || window->rhymeEditor()->WrittenAfter(*last->rhymeEditor())) last = window;
+        if (!last || window->rhymeEditor()->writtenAfter(*last->rhymeEditor())) last = window;
     }
     return last;
 }
@@ -40,6 +40,6 @@ void TakeRhyme(const TEditor& rhymeList) {
     const std::string before = editor.buffer().substr(from, at - from);
     if (LetterBefore(before, before.size())) rhyme.insert(0, 1, ' ');
     if (!editor.insertText(rhyme, false)) return;
-    editor.NoteWriting();
+    editor.noteWriting();
     target->select();
 }

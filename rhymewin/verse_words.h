@@ -15,7 +15,6 @@ class TEditor;
 struct WordSpan {
     std::size_t from = 0;
     std::size_t to = 0;
-    bool empty() const { return from == to; }
 };
 
 // The word that the cursor (a byte position in text) stands on or just

@@ -8,6 +8,7 @@
 #include "editor_dialog.h"
 #include "file_dialog.h"
 #include "history.h"
+#include "history_lists.h"
 #include "input_line.h"
 #include "label.h"
 #include "message_box.h"
@@ -38,7 +39,7 @@ TInputLine* AddTextField(TDialog& dialog, int row, int right, const char* label,
 Command AskSaveAs(std::string& fileName) {
     FileNameRecord name(fileName);
     const Command answer =
-        RunDialog(std::make_unique<TFileDialog>("*.Rhy", "Save file as", "~N~ame", fdOkButton, 101), &name);
+        RunDialog(std::make_unique<TFileDialog>("*.Rhy", "Save file as", "~N~ame", fdOkButton, kSaveAsHistory), &name);
     if (answer != cmCancel) fileName = name.str();
     return answer;
 }
@@ -72,7 +73,7 @@ Command RunDialog(std::unique_ptr<TDialog> dialog, void* data) {
 std::unique_ptr<TDialog> MakeFindDialog() {
     auto dialog = std::make_unique<TDialog>(TRect(0, 0, 38, 12), "Find");
     dialog->options |= ofCentered;
-    TInputLine* find = AddTextField(*dialog, 3, 32, "~T~ext to find", 15, 10);
+    TInputLine* find = AddTextField(*dialog, 3, 32, "~T~ext to find", 15, kFindHistory);
     dialog->insert(std::make_unique<TCheckBoxes>(TRect(3, 5, 35, 7),
                                                  std::vector<std::string>{"~C~ase sensitive", "~W~hole words only"}));
     dialog->insert(std::make_unique<TButton>(TRect(14, 9, 24, 11), "O~K~", cmOK, bfDefault));
@@ -84,8 +85,8 @@ std::unique_ptr<TDialog> MakeFindDialog() {
 std::unique_ptr<TDialog> MakeReplaceDialog() {
     auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 16), "Replace");
     dialog->options |= ofCentered;
-    TInputLine* find = AddTextField(*dialog, 3, 34, "~T~ext to find", 15, 10);
-    AddTextField(*dialog, 6, 34, "~N~ew text", 12, 11);
+    TInputLine* find = AddTextField(*dialog, 3, 34, "~T~ext to find", 15, kFindHistory);
+    AddTextField(*dialog, 6, 34, "~N~ew text", 12, kNewTextHistory);
     dialog->insert(std::make_unique<TCheckBoxes>(
         TRect(3, 8, 37, 12),
         std::vector<std::string>{"~C~ase sensitive", "~W~hole words only", "~P~rompt on replace", "~R~eplace all"}));

@@ -15,7 +15,7 @@ using FileNameRecord = ShortString<255>;
 // null), runs it on the desktop and, unless it was cancelled, stores it
 // back into data; the dialog is freed before the return. A dialog that
 // cannot be made or kept answers cmCancel.
-Command RunDialog(std::unique_ptr<TDialog> dialog, void* data);
+[[nodiscard]] Command RunDialog(std::unique_ptr<TDialog> dialog, void* data);
 
 std::unique_ptr<TDialog> MakeFindDialog();
 std::unique_ptr<TDialog> MakeReplaceDialog();

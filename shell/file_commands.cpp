@@ -6,23 +6,23 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app_windows.h"
 #include "button.h"
 #include "chdir_dialog.h"
 #include "command_interpreter.h"
 #include "editor_dialogs.h"
 #include "file_dialog.h"
+#include "history_lists.h"
 #include "program.h"
-#include "rhyme_app.h"
-#include "rhyme_edit_window.h"
 #include "static_text.h"
 
 namespace {
 
-// The area Tile and Cascade use: the desktop less its right-hand 19
-// columns, which the Rhyme window keeps.
+// The area Tile and Cascade use: the desktop less the right-hand columns
+// the Rhyme window keeps.
 TRect ArrangeArea() {
     TRect r = TProgram::deskTop->getExtent();
-    r.b.x -= 19;
+    r.b.x -= kRhymeWindowColumns;
     return r;
 }
 
@@ -49,14 +49,15 @@ void AddDeleteButtons(TDialog& dialog, int row) {
 
 }  // namespace
 
-void OpenFile() {
-    const std::string fileName = ChooseFile("Open file", fdOpenButton, 100);
-    if (!fileName.empty()) OpenEditWindow(fileName, true);
+void OpenFile(AppWindows& windows) {
+    const std::string fileName = ChooseFile("Open file", fdOpenButton, kOpenHistory);
+    if (!fileName.empty()) windows.OpenEditWindow(fileName, true);
 }
 
-void NewFile() { OpenEditWindow(std::string(), true); }
+void NewFile(AppWindows& windows) { windows.OpenEditWindow(std::string(), true); }
 
-void ChangeDir() { RunDialog(std::make_unique<TChDirDialog>(0), nullptr); }
+// The dialog changes the directory itself; its answer tells nothing more.
+void ChangeDir() { (void)RunDialog(std::make_unique<TChDirDialog>(kChangeDirHistory), nullptr); }
 
 void DosShell(TApplication& application) {
     application.suspend();
@@ -71,8 +72,10 @@ void TileWindows() { TProgram::deskTop->tile(ArrangeArea()); }
 void CascadeWindows() { TProgram::deskTop->cascade(ArrangeArea()); }
 
 void DeleteFile() {
-    const std::string fileName = ChooseFile("Delete file", fdOkButton, 102);
-    if (!fileName.empty() && ConfirmDelete(fileName)) unlink(fileName.c_str());
+    const std::string fileName = ChooseFile("Delete file", fdOkButton, kDeleteHistory);
+    // A file that is not there or cannot go is left without a message, and
+    // a failed delete leaves nothing behind that a later command could see.
+    if (!fileName.empty() && ConfirmDelete(fileName)) (void)unlink(fileName.c_str());
 }
 
 bool ConfirmDelete(const std::string& fileName) {
@@ -91,8 +94,4 @@ bool ConfirmDelete(const std::string& fileName) {
         AddDeleteButtons(*dialog, 4);
     }
     return RunDialog(std::move(dialog), nullptr) != cmCancel;
-}
-
-TRhymeEditWindow* OpenHelpWindow(const std::string& fileName) {
-    return InsertEditWindow(TProgram::deskTop->getExtent(), fileName, wnNoNumber, true, gfGrowHiX | gfGrowHiY);
 }

@@ -4,16 +4,17 @@
 #include <array>
 #include <string>
 
+class AppWindows;
 class TApplication;
-class TRhymeEditWindow;
 
 // The program's own files, which the delete command warns about.
 inline constexpr std::array<const char*, 7> ProtectedFileNames = {
     "ZURERUR.EXE", "RHYMTAB.DAT", "RHYMFL.DAT", "ALPHASEC.DAT", "ALPHAFL.DAT", "ALPHATAB.DAT", "HELP.DAT",
 };
 
-void OpenFile();
-void NewFile();
+// Open and New open their windows among the program's windows.
+void OpenFile(AppWindows& windows);
+void NewFile(AppWindows& windows);
 void ChangeDir();
 // Gives the terminal back, runs the user's command interpreter, and takes
 // the terminal again with everything redrawn.
@@ -23,6 +24,4 @@ void CascadeWindows();
 void DeleteFile();
 // Asks before a file is deleted, with a warning for the program's own
 // files; true when the user chose Delete.
-bool ConfirmDelete(const std::string& fileName);
-// Opens fileName in an edit window over the whole desktop, without number.
-TRhymeEditWindow* OpenHelpWindow(const std::string& fileName);
+[[nodiscard]] bool ConfirmDelete(const std::string& fileName);

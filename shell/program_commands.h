@@ -1,13 +1,11 @@
 // The program's own command numbers, beside the framework's standard ones
-// (commands.h): the file and window commands of the application, the
-// rhyme request and its broadcast, and printing.
+// (commands.h) and those its editors answer (rhyme_commands.h): the file
+// and window commands of the application and the rhyme requests.
 #pragma once
 
-#include "commands.h"
+#include "rhyme_commands.h"
 
 enum : Command {
-    cmPrint = 85,
-
     cmOpen = 100,
     cmNew = 101,
     cmChangeDir = 102,
@@ -15,9 +13,12 @@ enum : Command {
     cmShowClip = 105,
     cmShowRhyme = 106,
     cmDeleteFile = 108,
+    // The editors' cmTextSelected (112) stands between these two. Nothing
+    // sends them, and the application takes all three with no effect.
+    cmReservedFirst = 111,
+    cmReservedLast = 113,
     cmHelpFile = 123,
 
     cmRhymeWord = 201,
-    cmRhymeLookup = 202,        // a broadcast: the first editor that hears it runs the rhyme request
     cmRhymeWordAtCursor = 203,  // the rhyme request on the word at the cursor
 };

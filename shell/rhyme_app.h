@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app_windows.h"
+#include "editor_dialog.h"
 #include "program.h"
 #include "rhyme_engine.h"
-
-namespace host {
-class Printer;
-}
-
-class TRhymeEditWindow;
 
 class TRhymeApp : public TApplication {
 public:
@@ -26,6 +22,8 @@ public:
     // written, and the program must not run.
     bool started() const { return started_; }
 
+    AppWindows& windows() { return windows_; }
+
     void handleEvent(TEvent& event) override;
     std::unique_ptr<TView> initMenuBar(const TRect& bounds) override;
     std::unique_ptr<TView> initStatusLine(const TRect& bounds) override;
@@ -38,17 +36,10 @@ private:
     void ReadDataDir(const std::vector<std::string>& args);
     void LoadSectionTable();
 
+    // While the program lives its handler answers the editors, and their
+    // option word is its own.
+    ScopedEditorHook editorHook_;
     RhymeEngine& engine_;
+    AppWindows windows_;
     bool started_ = false;
 };
-
-// Makes an edit window for fileName at bounds (in the desktop) through the
-// low-memory check and inserts it in front; growMode says how it follows
-// the desktop's size. Null when it cannot be made.
-TRhymeEditWindow* InsertEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, bool visible,
-                                   uint8_t growMode);
-// Opens an edit window for fileName (empty: untitled) in the desktop's
-// upper left, with the next window number; null when it cannot be made.
-TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible);
-// The Rhyme window: the right-hand 17 columns of the desktop, no number.
-TRhymeEditWindow* OpenRhymeWindow(const std::string& fileName, bool visible);

@@ -5,12 +5,14 @@
 
 #include <string>
 
-// Brings the Rhyme window forward, shown, and asks it for rhymes, its Rhyme
-// Box offering word (null: the word asked for last). Asked from one of the
+class TRhymeEditWindow;
+
+// Brings rhymeWindow forward, shown, and asks it for rhymes, its Rhyme Box
+// offering word (null: the word asked for last). Asked from one of the
 // user's edit windows, that window becomes the one a rhyme taken from the
 // list goes into. Without a Rhyme window nothing happens.
-void RequestRhymes(const std::string* word);
+void RequestRhymes(TRhymeEditWindow* rhymeWindow, const std::string* word);
 
 // The rhyme request on the word at the cursor of the user's edit window;
 // anywhere else, and with no word there, the same as F4.
-void RequestRhymesOfWordAtCursor();
+void RequestRhymesOfWordAtCursor(TRhymeEditWindow* rhymeWindow);

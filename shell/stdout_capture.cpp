@@ -15,9 +15,9 @@ StdoutCapture::StdoutCapture() {
     }
 }
 
-StdoutCapture::~StdoutCapture() { release(); }
+StdoutCapture::~StdoutCapture() { Release(); }
 
-std::string StdoutCapture::release() {
+std::string StdoutCapture::Release() {
     std::string held;
     if (saved_ < 0) return held;
     std::fflush(stdout);

@@ -14,7 +14,7 @@ public:
     StdoutCapture& operator=(const StdoutCapture&) = delete;
 
     // Puts standard output back and yields what was written meanwhile.
-    std::string release();
+    std::string Release();
 
 private:
     int saved_ = -1;

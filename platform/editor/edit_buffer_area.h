@@ -18,5 +18,5 @@ std::size_t EditBufferAreaUsed();
 
 // A buffer takes bytes from the area (false, and nothing taken, when they
 // are not left) and gives them back.
-bool ClaimEditBufferBytes(std::size_t bytes);
+[[nodiscard]] bool ClaimEditBufferBytes(std::size_t bytes);
 void ReturnEditBufferBytes(std::size_t bytes);

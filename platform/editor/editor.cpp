@@ -94,7 +94,7 @@ bool TEditor::replaceText(std::size_t pos, std::size_t count, std::string_view t
 bool TEditor::setText(std::string_view text) {
     const bool fits = text.size() <= kMaxTextSize && buffer_.replace(0, buffer_.size(), text);
     if (!fits) {
-        buffer_.replace(0, buffer_.size(), {});
+        (void)buffer_.replace(0, buffer_.size(), {});  // emptying needs no room
         EditorDialog(edOutOfMemory, nullptr);
     }
     lines_.rebuild(buffer_);
@@ -157,15 +157,26 @@ void TEditor::deleteRange(std::size_t from, std::size_t to, EditKind kind) {
 
 void TEditor::deleteSelect() { deleteRange(selStart(), selEnd(), EditKind::Other); }
 
+// A step's edits are taken back newest first. One the buffer cannot grow
+// for (reported as edOutOfMemory) ends the undo there: the edits before it
+// stay a step to undo once there is room, so text and history still agree.
 void TEditor::undo() {
     if (!canUndoNow()) return;
-    const UndoStep step = undo_.pop();
+    UndoStep step = undo_.pop();
     undoing_ = true;
-    for (auto it = step.edits.rbegin(); it != step.edits.rend(); ++it)
-        replaceText(it->pos, it->inserted, it->removed, EditKind::Other);
+    std::size_t left = step.edits.size();
+    for (; left > 0; --left) {
+        const TextEdit& edit = step.edits[left - 1];
+        if (!replaceText(edit.pos, edit.inserted, edit.removed, EditKind::Other)) break;
+    }
     undoing_ = false;
-    cursor_ = std::min(step.cursorBefore, buffer_.size());
-    anchor_ = std::min(step.anchorBefore, buffer_.size());
+    if (left > 0) {
+        step.edits.erase(step.edits.begin() + static_cast<std::ptrdiff_t>(left), step.edits.end());
+        undo_.putBack(std::move(step));
+    } else {
+        cursor_ = std::min(step.cursorBefore, buffer_.size());
+        anchor_ = std::min(step.anchorBefore, buffer_.size());
+    }
     wantedColumn_ = -1;
     update(ufTrack);
 }
@@ -199,8 +210,9 @@ void TEditor::clipCut() {
     if (clipCopy()) deleteSelect();
 }
 
+// A paste that does not fit reports itself (edOutOfMemory).
 void TEditor::clipPaste() {
-    if (clipboard && clipboard != this && clipboard->hasSelection()) insertFrom(*clipboard);
+    if (clipboard && clipboard != this && clipboard->hasSelection()) (void)insertFrom(*clipboard);
 }
 
 void TEditor::setOverwrite(bool on) {

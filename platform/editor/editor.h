@@ -73,18 +73,18 @@ public:
     // Replaces the whole text, as loading a file does: the cursor at the
     // start, nothing to undo, not modified. Too long a text, or one the
     // buffer cannot grow for, leaves it empty (edOutOfMemory).
-    bool setText(std::string_view text);
+    [[nodiscard]] bool setText(std::string_view text);
 
     // Editing. Each replaces the selection, when there is one. An insertion
     // that would take the text past 65520 bytes, or that the buffer cannot
     // grow for, is reported as edOutOfMemory and changes nothing.
-    bool insertText(std::string_view text, bool selectText);
+    [[nodiscard]] bool insertText(std::string_view text, bool selectText);
     // The line end new lines get: the text's first one (CR LF, LF or CR);
     // kHostLineBreak while the text has none.
     std::string_view lineBreak() const;
     // A line end; with auto-indent also the leading blanks of the line
     // before.
-    bool newLine();
+    [[nodiscard]] bool newLine();
     void deleteSelect();
     void undo();
     bool canUndoNow() const { return canUndo && !undo_.empty(); }
@@ -95,19 +95,19 @@ public:
     // The clipboard: copy and cut put the selection into the clipboard
     // editor (replacing its selection, and selecting it there); paste
     // inserts the clipboard's selected text.
-    bool clipCopy();
+    [[nodiscard]] bool clipCopy();
     void clipCut();
     void clipPaste();
     // Inserts source's selected text at the cursor, its line ends made
     // this text's own (see lineBreak).
-    bool insertFrom(TEditor& source);
+    [[nodiscard]] bool insertFrom(TEditor& source);
 
     // Find, Replace and Search again, as the commands run them.
     void find();
     void replace();
     void doSearchReplace();
     // Selects the next match at or after the cursor; false when none.
-    bool search(std::string_view pattern, uint16_t searchOptions);
+    [[nodiscard]] bool search(std::string_view pattern, uint16_t searchOptions);
 
     // While locked, the editor holds back its screen updates (scroll
     // bars, indicator, following the cursor); the last unlock does them.
@@ -159,10 +159,10 @@ private:
     enum class Action : uint8_t;
 
     // The one way the text changes.
-    bool replaceText(std::size_t pos, std::size_t count, std::string_view text, EditKind kind);
+    [[nodiscard]] bool replaceText(std::size_t pos, std::size_t count, std::string_view text, EditKind kind);
     // Inserts text in place of the selection (and, when overwriting, of
     // the characters it types over) and leaves the cursor after it.
-    bool insertAtCursor(std::string_view text, EditKind kind, bool selectText, bool typed);
+    [[nodiscard]] bool insertAtCursor(std::string_view text, EditKind kind, bool selectText, bool typed);
     void deleteRange(std::size_t from, std::size_t to, EditKind kind);
     void moveCursor(std::size_t pos, bool extend, bool keepColumn = false);
     void doUpdate();
@@ -196,7 +196,7 @@ private:
     void deleteLine();
     void backSpace();
     void deleteChar();
-    bool handleCommand(Command command);
+    [[nodiscard]] bool handleCommand(Command command);
 
     GapBuffer buffer_;
     LineIndex lines_;

@@ -1,7 +1,8 @@
 // How the editors talk to the user: they never show anything themselves
 // but call EditorDialog with one of the codes below and an argument, and
-// act on the command it answers. A program installs its own function at
-// start-up; until then every question is answered cmCancel.
+// act on the command it answers. A program puts its own hook in place for
+// as long as its editors live; until then every question is answered
+// cmCancel.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,8 @@ enum : int16_t {
 
 using EditorDialogFunc = Command (*)(int16_t dialog, void* info);
 
+// Answers every question cmCancel.
 Command DefaultEditorDialog(int16_t dialog, void* info);
-extern EditorDialogFunc EditorDialog;
 
 // The option word of find and replace, shared by all editors.
 enum : uint16_t {
@@ -38,7 +39,36 @@ enum : uint16_t {
     efDoReplace = 0x0010,  // the last search was a replace; Search again repeats it
     efBackupFiles = 0x0100,
 };
-extern uint16_t EditorFlags;  // starts as efBackupFiles | efPromptOnReplace
+inline constexpr uint16_t kInitialEditorFlags = efBackupFiles | efPromptOnReplace;
+
+// What a program lends its editors: the function that answers their
+// questions, and the option word that all of them share (the Find and
+// Replace dialogs set it; Search again and saving read it).
+struct EditorHook {
+    EditorDialogFunc dialog = DefaultEditorDialog;
+    uint16_t flags = kInitialEditorFlags;
+};
+
+// Puts a hook of its own in place for as long as it lives: dialog answers
+// the editors' questions, and the option word starts as a program's does.
+// The hook in place before comes back after; the framework's own, with
+// DefaultEditorDialog, serves while there is none.
+class ScopedEditorHook {
+public:
+    explicit ScopedEditorHook(EditorDialogFunc dialog);
+    ~ScopedEditorHook();
+    ScopedEditorHook(const ScopedEditorHook&) = delete;
+    ScopedEditorHook& operator=(const ScopedEditorHook&) = delete;
+
+private:
+    EditorHook hook_;
+    EditorHook* previous_;
+};
+
+// What the editors use: the answer of the hook in place, and its option
+// word.
+Command EditorDialog(int16_t dialog, void* info);
+uint16_t& EditorFlags();
 
 // The records the Find and Replace dialogs exchange, field after field
 // with no padding, as their data-carrying controls lay them out: input

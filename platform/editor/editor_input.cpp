@@ -144,6 +144,9 @@ TEditor::Action TEditor::actionForKey(const KeyEventData& key) {
     }
 }
 
+// An edit a key asks for that cannot be made reports itself (edOutOfMemory)
+// and leaves the text as it was; so does a copy with nothing to copy. The
+// keys have nothing more to do with their results.
 void TEditor::perform(Action action, bool extend) {
     if (action < Action::CharLeft || action > Action::ScrollDown) extend = false;
     const std::size_t line = lines_.lineOf(cursor_);
@@ -194,8 +197,8 @@ void TEditor::perform(Action action, bool extend) {
             break;
         case Action::ScrollUp: scrollBy(-1); break;
         case Action::ScrollDown: scrollBy(1); break;
-        case Action::NewLine: newLine(); break;
-        case Action::Tab: insertAtCursor("\t", EditKind::Typing, false, true); break;
+        case Action::NewLine: (void)newLine(); break;
+        case Action::Tab: (void)insertAtCursor("\t", EditKind::Typing, false, true); break;
         case Action::BackSpace: backSpace(); break;
         case Action::DelChar: deleteChar(); break;
         case Action::DelWordLeft: deleteRange(wordLeft(cursor_), cursor_, EditKind::Other); break;
@@ -216,7 +219,7 @@ void TEditor::perform(Action action, bool extend) {
             break;
         case Action::DelBlock: deleteSelect(); break;
         case Action::Cut: clipCut(); break;
-        case Action::Copy: clipCopy(); break;
+        case Action::Copy: (void)clipCopy(); break;
         case Action::Paste: clipPaste(); break;
         case Action::Clear: deleteSelect(); break;
         case Action::Undo: undo(); break;
@@ -253,10 +256,11 @@ void TEditor::deleteLine() {
     deleteRange(lineStart(line), end, EditKind::Other);
 }
 
-void TEditor::typeText(std::string_view text, EditKind kind) { insertAtCursor(text, kind, false, true); }
+// Typing and pasting that cannot be done report themselves, as the keys do.
+void TEditor::typeText(std::string_view text, EditKind kind) { (void)insertAtCursor(text, kind, false, true); }
 
 void TEditor::pasteText(std::string_view text) {
-    insertAtCursor(withOwnLineBreaks(text), EditKind::Other, false, false);
+    (void)insertAtCursor(withOwnLineBreaks(text), EditKind::Other, false, false);
 }
 
 void TEditor::trackMouse(TEvent& event) {
@@ -283,10 +287,11 @@ void TEditor::trackMouse(TEvent& event) {
     } while (mouseEvent(event, evMouseMove | evMouseAuto));
 }
 
+// The commands' edits report themselves, as the keys' do.
 bool TEditor::handleCommand(Command command) {
     switch (command) {
         case cmCut: clipCut(); return true;
-        case cmCopy: clipCopy(); return true;
+        case cmCopy: (void)clipCopy(); return true;
         case cmPaste: clipPaste(); return true;
         case cmUndo: undo(); return true;
         case cmClear: deleteSelect(); return true;

@@ -13,10 +13,10 @@ bool TEditor::search(std::string_view pattern, uint16_t searchOptions) {
 void TEditor::find() {
     TFindDialogRec record;
     record.find.assign(findString);
-    record.options = EditorFlags;
+    record.options = EditorFlags();
     if (EditorDialog(edFind, &record) == cmCancel) return;
     findString = record.find.str();
-    EditorFlags = record.options & static_cast<uint16_t>(~efDoReplace);
+    EditorFlags() = record.options & static_cast<uint16_t>(~efDoReplace);
     doSearchReplace();
 }
 
@@ -24,26 +24,26 @@ void TEditor::replace() {
     TReplaceDialogRec record;
     record.find.assign(findString);
     record.replace.assign(replaceString);
-    record.options = EditorFlags;
+    record.options = EditorFlags();
     if (EditorDialog(edReplace, &record) == cmCancel) return;
     findString = record.find.str();
     replaceString = record.replace.str();
-    EditorFlags = record.options | efDoReplace;
+    EditorFlags() = record.options | efDoReplace;
     doSearchReplace();
 }
 
 // Searches once, or for Replace all until no match is left; a replace-all
 // is one step to undo, and is drawn once at its end unless it asks first.
 void TEditor::doSearchReplace() {
-    const bool replacing = (EditorFlags & efDoReplace) != 0;
-    const bool all = replacing && (EditorFlags & efReplaceAll);
-    const bool prompt = (EditorFlags & efPromptOnReplace) != 0;
+    const bool replacing = (EditorFlags() & efDoReplace) != 0;
+    const bool all = replacing && (EditorFlags() & efReplaceAll);
+    const bool prompt = (EditorFlags() & efPromptOnReplace) != 0;
     if (all) undo_.beginGroup();
     if (all && !prompt) lock();
     Command answer;
     do {
         answer = cmCancel;
-        if (!search(findString, EditorFlags)) {
+        if (!search(findString, EditorFlags())) {
             if (!all) EditorDialog(edSearchFailed, nullptr);
         } else if (replacing) {
             answer = prompt ? EditorDialog(edReplacePrompt, PackScreenPosition(makeGlobal(cursor))) : Command{cmYes};

@@ -19,4 +19,4 @@ struct EmergencyCopy {
 // that name is taken, to NAME.save.1, NAME.save.2 and so on. Never over a
 // file standing there; permissions 0600. When that directory takes no
 // file, the same name is tried in the home directory ($HOME).
-std::vector<EmergencyCopy> WriteEmergencyCopies(const TGroup& group, const std::string& untitledName);
+[[nodiscard]] std::vector<EmergencyCopy> WriteEmergencyCopies(const TGroup& group, const std::string& untitledName);

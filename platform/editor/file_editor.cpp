@@ -14,11 +14,11 @@ bool TFileEditor::loadFile() {
     switch (ReadTextFile(fileName, kMaxTextSize, content)) {
         case ReadStatus::CannotOpen: return setText({});
         case ReadStatus::TooLarge:
-            setText({});
+            (void)setText({});  // emptying cannot fail
             EditorDialog(edOutOfMemory, nullptr);
             return false;
         case ReadStatus::ReadError:
-            setText({});
+            (void)setText({});
             EditorDialog(edReadError, &fileName);
             return false;
         case ReadStatus::Read: break;
@@ -39,7 +39,7 @@ bool TFileEditor::saveAs() {
 }
 
 bool TFileEditor::saveFile() {
-    switch (WriteTextFile(fileName, buffer(), (EditorFlags & efBackupFiles) != 0)) {
+    switch (WriteTextFile(fileName, buffer(), (EditorFlags() & efBackupFiles) != 0)) {
         case WriteStatus::CreateError: EditorDialog(edCreateError, &fileName); return false;
         case WriteStatus::WriteError: EditorDialog(edWriteError, &fileName); return false;
         case WriteStatus::Written: break;
@@ -53,12 +53,14 @@ void TFileEditor::handleEvent(TEvent& event) {
     TEditor::handleEvent(event);
     if (event.what != evCommand) return;
     switch (event.message.command) {
+        // Saving reports its failures itself (edCreateError, edWriteError);
+        // the command has nothing more to do with the result.
         case cmSave:
-            save();
+            (void)save();
             clearEvent(event);
             break;
         case cmSaveAs:
-            saveAs();
+            (void)saveAs();
             clearEvent(event);
             break;
         default: break;

@@ -16,14 +16,14 @@ public:
     // Loads fileName. A file that cannot be opened gives an empty text under
     // that name; one over 65520 bytes (edOutOfMemory) or that cannot be read
     // (edReadError) fails the load and leaves the text empty.
-    bool loadFile();
+    [[nodiscard]] bool loadFile();
     // Saves under fileName, or asks for a name when there is none.
-    virtual bool save();
+    [[nodiscard]] virtual bool save();
     // Asks for a name (edSaveAs), takes it as fileName, tells the window
     // (cmUpdateTitle) and saves.
-    virtual bool saveAs();
+    [[nodiscard]] virtual bool saveAs();
     // Writes the text to fileName; on success the text is not modified.
-    virtual bool saveFile();
+    [[nodiscard]] virtual bool saveFile();
     // Whether Save as leaves the chosen name as this editor's file name. The
     // clipboard keeps none, so it always asks for one.
     virtual bool keepsFileName() const { return !isClipboard(); }

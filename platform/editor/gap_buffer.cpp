@@ -59,7 +59,8 @@ bool GapBuffer::replace(std::size_t pos, std::size_t count, std::string_view tex
     // Give memory back only when two steps are free, so that typing and
     // deleting across a step boundary do not move the text every time.
     const std::size_t wanted = std::max(kStep, roundUp(newSize) + kStep);
-    if (capacity_ >= wanted + kStep) reallocate(wanted, gapStart_);
+    // Without the smaller block the text simply stays in the larger one.
+    if (capacity_ >= wanted + kStep) (void)reallocate(wanted, gapStart_);
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Takes the first step of memory; false when the area or the heap
     // refuses it.
-    bool init();
+    [[nodiscard]] bool init();
     bool made() const { return data_ != nullptr; }
 
     std::size_t size() const { return capacity_ - (gapEnd_ - gapStart_); }
@@ -30,7 +30,7 @@ public:
 
     // Replaces count bytes at pos with text. False, with the text as it
     // was, when the buffer would have to grow and cannot.
-    bool replace(std::size_t pos, std::size_t count, std::string_view text);
+    [[nodiscard]] bool replace(std::size_t pos, std::size_t count, std::string_view text);
 
     std::string substr(std::size_t pos, std::size_t count) const;
     // The text as two runs of bytes, before and after the gap.
@@ -39,7 +39,7 @@ public:
 
 private:
     static std::size_t roundUp(std::size_t n) { return (n + kStep - 1) / kStep * kStep; }
-    bool reallocate(std::size_t capacity, std::size_t gapAt);
+    [[nodiscard]] bool reallocate(std::size_t capacity, std::size_t gapAt);
     void moveGap(std::size_t pos);
 
     std::unique_ptr<char[]> data_;

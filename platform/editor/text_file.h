@@ -14,7 +14,7 @@ enum class ReadStatus { Read, CannotOpen, TooLarge, ReadError };
 
 // Reads a whole file of at most limit bytes into content. Only regular
 // files are read; anything else is a read error.
-ReadStatus ReadTextFile(const std::string& path, std::size_t limit, std::string& content);
+[[nodiscard]] ReadStatus ReadTextFile(const std::string& path, std::size_t limit, std::string& content);
 
 enum class WriteStatus { Written, CreateError, WriteError };
 
@@ -28,13 +28,13 @@ enum class WriteStatus { Written, CreateError, WriteError };
 // has other names (hard links), is written over where it stands, after the
 // room the text needs was claimed, and its backup is a copy; so is any
 // file in a directory that takes no new names, which keeps no backup.
-WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, bool backup);
+[[nodiscard]] WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, bool backup);
 
 // Writes text to path as a new file of the given permissions (less the
 // umask), never over anything standing there, a link included. False, with
 // nothing left behind, when it cannot be made (errno EEXIST: the name is
 // taken) or written whole.
-bool WriteNewTextFile(const std::string& path, const GapBuffer& text, mode_t mode);
+[[nodiscard]] bool WriteNewTextFile(const std::string& path, const GapBuffer& text, mode_t mode);
 
 // The directory and base name of path with the extension ".BAK".
 std::string BackupName(const std::string& path);

@@ -56,6 +56,12 @@ UndoStep UndoHistory::pop() {
     return step;
 }
 
+void UndoHistory::putBack(UndoStep step) {
+    for (const TextEdit& e : step.edits) bytes_ += e.removed.size();
+    steps_.push_back(std::move(step));
+    groupStarted_ = false;
+}
+
 void UndoHistory::clear() {
     steps_.clear();
     bytes_ = 0;

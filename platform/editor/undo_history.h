@@ -35,6 +35,8 @@ public:
     bool empty() const { return steps_.empty(); }
     // Takes the newest step out, for the editor to undo.
     UndoStep pop();
+    // Puts back what is left of a step the editor could not wholly undo.
+    void putBack(UndoStep step);
     void clear();
 
     // History is bounded: the oldest steps go first.

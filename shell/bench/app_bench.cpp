@@ -10,7 +10,7 @@
 #include "memory_terminal.h"
 #include "printer.h"
 #include "rhyme_app.h"
-#include "rhyme_editor.h"
+#include "rhyme_edit_window.h"
 #include "rhyme_engine.h"
 
 namespace {
@@ -49,7 +49,7 @@ void RhymeRequestWithTheLongestList(benchmark::State& state) {
     for (auto _ : state) {
         term.key(kbF4).type("nation").key(kbEnter);
         app.runUntilIdle();
-        lines = RhymeEditor->lineCount();
+        lines = app.windows().RhymeWindow()->editor->lineCount();
     }
     state.counters["words"] = static_cast<double>(lines - 2);
 }

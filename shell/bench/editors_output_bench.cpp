@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -24,10 +23,10 @@
 #include <vector>
 
 #include "pty_program.h"
+#include "scratch_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 // The text: 300 lines of verse-like words, none wider than any of the
 // programs' views, so that none of them wraps or cuts a line.
 std::string Verse() {
@@ -176,12 +175,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::string pattern = (fs::temp_directory_path() / "editors-output-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("editors_output_bench: scratch directory");
-        return 1;
-    }
-    const std::string dir = pattern;
+    const ScratchDir scratch;
+    const std::string dir = scratch.str();
     std::ofstream(dir + "/verse.rhy") << Verse();
 
     const std::string zurerur = ZURERUR_PATH;
@@ -218,7 +213,5 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     return 0;
 }

@@ -67,37 +67,33 @@ std::string AppTest::ListText(const std::vector<std::string>& words) {
 }
 
 void AppTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() / ("zurerur_" + std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(root);
-    dataDir = root / "data";
-    workDir = root / "work";
-    fs::create_directories(dataDir);
-    fs::create_directories(workDir);
+    fs::create_directories(dataDir_);
+    fs::create_directories(workDir_);
     std::string error;
-    ASSERT_TRUE(rhymedata::WriteRhymeData(FixtureData(), dataDir, error)) << error;
-    std::ofstream(dataDir / "Help.dat") << "Help text\r\nsecond line\r\n";
+    ASSERT_TRUE(rhymedata::WriteRhymeData(FixtureData(), dataDir_, error)) << error;
+    std::ofstream(dataDir_ / "Help.dat") << "Help text\r\nsecond line\r\n";
     savedDir_ = fs::current_path();
-    fs::current_path(workDir);
+    fs::current_path(workDir_);
 }
 
 void AppTest::TearDown() {
-    app.reset();
+    app_.reset();
     fs::current_path(savedDir_);
-    fs::remove_all(root);
 }
 
-void AppTest::start() { start({dataDir.string()}); }
+void AppTest::Start() { Start({dataDir_.string()}); }
 
-void AppTest::start(const std::vector<std::string>& args) {
-    term.key(kbEnter);
-    app = std::make_unique<TRhymeApp>(term, engine, printer, args);
-    run();
+void AppTest::Start(const std::vector<std::string>& args) { Start(args, printer_); }
+
+void AppTest::Start(const std::vector<std::string>& args, host::Printer& printerToUse) {
+    term_.key(kbEnter);
+    app_ = std::make_unique<TRhymeApp>(term_, engine_, printerToUse, args);
+    Run();
 }
 
-TRhymeEditWindow* AppTest::focusedWindow() const { return dynamic_cast<TRhymeEditWindow*>(TProgram::deskTop->current); }
+TRhymeEditWindow* AppTest::FocusedWindow() const { return dynamic_cast<TRhymeEditWindow*>(TProgram::deskTop->current); }
 
-std::vector<TRhymeEditWindow*> AppTest::editWindows() const {
+std::vector<TRhymeEditWindow*> AppTest::AllEditWindows() const {
     std::vector<TRhymeEditWindow*> windows;
     for (TView* v : TProgram::deskTop->subviews())
         if (auto* w = dynamic_cast<TRhymeEditWindow*>(v)) windows.push_back(w);

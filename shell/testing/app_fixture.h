@@ -1,6 +1,7 @@
 // The whole program on an in-memory terminal, for tests: a small rhyme
-// data directory, a working directory of its own, a printer that records
-// what it gets, and helpers to drive and read the screen.
+// data directory and a working directory in a scratch directory of the
+// test's own, a printer that records what it gets, and helpers to drive
+// and read the screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "rhyme_app.h"
 #include "rhyme_edit_window.h"
 #include "rhyme_engine.h"
+#include "scratch_dir.h"
 
 class RecordingPrinter : public host::Printer {
 public:
@@ -38,27 +40,37 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program with args (by default the data directory),
-    // closing the title screen with Enter.
-    void start();
-    void start(const std::vector<std::string>& args);
+    // Starts the program with args (by default the data directory) and
+    // printer (by default the fixture's), closing the title screen with
+    // Enter.
+    void Start();
+    void Start(const std::vector<std::string>& args);
+    void Start(const std::vector<std::string>& args, host::Printer& printer);
     // Handles all input given so far.
-    void run() { app->runUntilIdle(); }
+    void Run() { app_->runUntilIdle(); }
 
-    std::string row(int y) const { return term.rowText(y); }
-    std::string text(int x, int y, int width) const { return term.text(x, y, width); }
+    std::string Row(int y) const { return term_.rowText(y); }
+    std::string Text(int x, int y, int width) const { return term_.text(x, y, width); }
     // The focused edit window, or null.
-    TRhymeEditWindow* focusedWindow() const;
-    TRhymeEditor* editorOf(TRhymeEditWindow* window) const { return window->rhymeEditor(); }
-    std::vector<TRhymeEditWindow*> editWindows() const;  // front first, hidden ones too
+    TRhymeEditWindow* FocusedWindow() const;
+    TRhymeEditor* EditorOf(TRhymeEditWindow* window) const { return window->rhymeEditor(); }
+    std::vector<TRhymeEditWindow*> AllEditWindows() const;  // front first, hidden ones too
+    // The running program's windows.
+    TRhymeEditWindow* ClipWindow() const { return app_->windows().ClipWindow(); }
+    TRhymeEditWindow* RhymeWindow() const { return app_->windows().RhymeWindow(); }
+    int16_t WindowCounter() const { return app_->windows().WindowCounter(); }
+    TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible) {
+        return app_->windows().OpenEditWindow(fileName, visible);
+    }
 
-    std::filesystem::path root;     // everything of this test
-    std::filesystem::path dataDir;  // the five data files and Help.dat
-    std::filesystem::path workDir;  // the current directory while the test runs
-    MemoryTerminal term{{80, 25}};
-    RhymeEngine engine;
-    RecordingPrinter printer;
-    std::unique_ptr<TRhymeApp> app;
+    ScratchDir scratch_;
+    std::filesystem::path root_ = scratch_.path();    // everything of this test
+    std::filesystem::path dataDir_ = root_ / "data";  // the five data files and Help.dat
+    std::filesystem::path workDir_ = root_ / "work";  // the current directory while the test runs
+    MemoryTerminal term_{{80, 25}};
+    RhymeEngine engine_;
+    RecordingPrinter printer_;
+    std::unique_ptr<TRhymeApp> app_;
 
 private:
     std::filesystem::path savedDir_;

@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "file_commands.h"
 #include "program_commands.h"
 #include "stdout_capture.h"
@@ -11,22 +10,22 @@ namespace fs = std::filesystem;
 
 class Commands : public AppTest {
 protected:
-    void command(Command c) {
-        app->putEvent(TEvent::commandEvent(c));
-        run();
+    void RunCommand(Command c) {
+        app_->putEvent(TEvent::commandEvent(c));
+        Run();
     }
 };
 
 TEST_F(Commands, MenuBarAndStatusLineShowTheProgramsMenus) {
-    start();
-    EXPECT_EQ(row(0), "    File      Edit      Search      Rhyme      Windows" + std::string(26, ' '));
-    EXPECT_EQ(row(24), "  F1 Help  F4 Rhyme   F6 Previous window   F7 Next window   F10 Menu" + std::string(12, ' '));
+    Start();
+    EXPECT_EQ(Row(0), "    File      Edit      Search      Rhyme      Windows" + std::string(26, ' '));
+    EXPECT_EQ(Row(24), "  F1 Help  F4 Rhyme   F6 Previous window   F7 Next window   F10 Menu" + std::string(12, ' '));
     std::vector<std::string> file;
-    term.key(kbAltF).then([&] {
-        for (int y = 1; y <= 12; ++y) file.push_back(text(1, y, 20));
-        term.key(kbEsc);
+    term_.key(kbAltF).then([&] {
+        for (int y = 1; y <= 12; ++y) file.push_back(Text(1, y, 20));
+        term_.key(kbEsc);
     });
-    run();
+    Run();
     const std::vector<std::string> expected = {
         "┌──────────────────┐", "│ Open...   Alt-F2 │", "│ New              │", "│ Save          F9 │",
         "│ Save as...       │", "│ Delete...        │", "├──────────────────┤", "│ Print            │",
@@ -36,93 +35,93 @@ TEST_F(Commands, MenuBarAndStatusLineShowTheProgramsMenus) {
 }
 
 TEST_F(Commands, EditCommandsWaitForASelection) {
-    start();
+    Start();
     std::vector<Attr> attrs;
     auto look = [&] {
         attrs.clear();
-        for (int y : {2, 4, 5, 6, 7, 9}) attrs.push_back(term.attrAt(14, y));
-        term.key(kbEsc);
+        for (int y : {2, 4, 5, 6, 7, 9}) attrs.push_back(term_.attrAt(14, y));
+        term_.key(kbEsc);
     };
-    term.key(kbAltE).then(look);
-    run();
+    term_.key(kbAltE).then(look);
+    Run();
     // Undo, Cut, Copy, Paste, Show clipboard, Clear; the bar stands on the
     // first item that can be chosen.
     EXPECT_EQ(attrs, (std::vector<Attr>{0x78, 0x78, 0x78, 0x78, 0x20, 0x78})) << "dim while nothing is selected";
-    term.type("rhyme").key(kbHome, kbShift).key(kbShiftDel);  // cut
-    term.key(kbAltE).then(look);
-    run();
+    term_.type("rhyme").key(kbHome, kbShift).key(kbShiftDel);  // cut
+    term_.key(kbAltE).then(look);
+    Run();
     EXPECT_EQ(attrs, (std::vector<Attr>{0x20, 0x78, 0x78, 0x70, 0x70, 0x78})) << "undo and paste now";
 }
 
 TEST_F(Commands, ReservedCommandsAreTakenWithNoEffect) {
-    start();
-    const std::string before = term.dump();
+    Start();
+    const std::string before = term_.dump();
     for (Command c : {Command(111), Command(112), Command(113)}) {
         TEvent e = TEvent::commandEvent(c);
-        app->handleEvent(e);
+        app_->handleEvent(e);
         EXPECT_EQ(e.what, evNothing) << c;
     }
-    run();
-    EXPECT_EQ(term.dump(), before);
+    Run();
+    EXPECT_EQ(term_.dump(), before);
 }
 
 TEST_F(Commands, ShowCommandsBringTheSpecialWindowsForward) {
-    start();
-    term.key(kbAltF4);
-    run();
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
+    Start();
+    term_.key(kbAltF4);
+    Run();
+    EXPECT_EQ(FocusedWindow(), RhymeWindow());
     EXPECT_EQ(TProgram::deskTop->subviews().size(), 5u) << "no Rhyme Box: only the windows and the background";
-    command(cmShowClip);
-    EXPECT_EQ(focusedWindow(), ClipWindow);
-    EXPECT_TRUE(ClipWindow->getState(sfVisible));
+    RunCommand(cmShowClip);
+    EXPECT_EQ(FocusedWindow(), ClipWindow());
+    EXPECT_TRUE(ClipWindow()->getState(sfVisible));
 }
 
 TEST_F(Commands, PreviousAndNextGoRoundTheVisibleWindows) {
-    start();
+    Start();
     std::vector<int16_t> numbers;
     for (KeyCode k : {kbF7, kbF7, kbF7, kbF6, kbF6, kbF6}) {
-        term.key(k);
-        run();
-        numbers.push_back(focusedWindow()->number);
+        term_.key(k);
+        Run();
+        numbers.push_back(FocusedWindow()->number);
     }
     EXPECT_EQ(numbers, (std::vector<int16_t>{0, 2, 3, 2, 0, 3})) << "the hidden clipboard is passed over";
 }
 
 TEST_F(Commands, EachF1OpensTheHelpTextOverTheWholeDesktop) {
-    start();
-    term.key(kbF1).key(kbF1);
-    run();
-    const std::vector<TRhymeEditWindow*> windows = editWindows();
+    Start();
+    term_.key(kbF1).key(kbF1);
+    Run();
+    const std::vector<TRhymeEditWindow*> windows = AllEditWindows();
     ASSERT_EQ(windows.size(), 6u);
     for (TRhymeEditWindow* help : {windows[0], windows[1]}) {
         EXPECT_EQ(help->getBounds(), TRect(0, 0, 80, 23));
         EXPECT_EQ(help->number, 0);
         EXPECT_EQ(help->editor->text(), "Help text\r\nsecond line\r\n");
-        EXPECT_EQ(help->getTitle(80), (dataDir / "Help.dat").string());
+        EXPECT_EQ(help->getTitle(80), (dataDir_ / "Help.dat").string());
     }
-    EXPECT_EQ(WindowCounter, 3) << "help windows take no number";
+    EXPECT_EQ(WindowCounter(), 3) << "help windows take no number";
 }
 
 TEST_F(Commands, TheShellGivesTheTerminalBackAndTakesItAgain) {
-    start();
-    const fs::path marker = root / "shell-ran";
-    const fs::path script = root / "shell.sh";
+    Start();
+    const fs::path marker = root_ / "shell-ran";
+    const fs::path script = root_ / "shell.sh";
     std::ofstream(script) << "#!/bin/sh\necho ran > '" << marker.string() << "'\n";
     fs::permissions(script, fs::perms::owner_all);
     setenv("COMSPEC", script.c_str(), 1);
     StdoutCapture out;
-    command(cmDosShell);
-    const std::string written = out.release();
+    RunCommand(cmDosShell);
+    const std::string written = out.Release();
     unsetenv("COMSPEC");
     EXPECT_EQ(written, "Type EXIT to return to Tavin Zurerur Dictionary...");
     EXPECT_TRUE(fs::exists(marker));
-    EXPECT_EQ(term.suspensions(), 1);
-    EXPECT_FALSE(term.suspended());
-    EXPECT_EQ(editWindows().size(), 4u);
+    EXPECT_EQ(term_.suspensions(), 1);
+    EXPECT_FALSE(term_.suspended());
+    EXPECT_EQ(AllEditWindows().size(), 4u);
 }
 
 TEST_F(Commands, DeletingTheProgramsOwnFilesWarnsFirst) {
-    start();
+    Start();
     struct Case {
         std::string name;
         bool warns;
@@ -134,9 +133,9 @@ TEST_F(Commands, DeletingTheProgramsOwnFilesWarnsFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string screen;
-        term.then([&] {
-            screen = term.dump();
-            term.key(kbEsc);
+        term_.then([&] {
+            screen = term_.dump();
+            term_.key(kbEsc);
         });
         EXPECT_FALSE(ConfirmDelete(c.name)) << "Esc deletes nothing";
         EXPECT_NE(screen.find(" " + c.name + " "), std::string::npos) << "titled with the file's path";
@@ -144,6 +143,6 @@ TEST_F(Commands, DeletingTheProgramsOwnFilesWarnsFirst) {
         EXPECT_EQ(screen.find("to stop working.") != std::string::npos, c.warns);
         EXPECT_NE(screen.find("Are you sure you want to delete the file?"), std::string::npos);
     }
-    term.key(kbAltD);
+    term_.key(kbAltD);
     EXPECT_TRUE(ConfirmDelete("/poems/MYPOEM.RHY"));
 }

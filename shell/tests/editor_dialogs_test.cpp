@@ -5,9 +5,9 @@
 namespace {
 
 // Where a box's frame stands: the screen row of its top line, -1 if none.
-int TopOfBox(const MemoryTerminal& term, const std::string& title) {
-    for (int y = 0; y < term.size().height; ++y)
-        if (term.rowText(y).find(" " + title + " ") != std::string::npos) return y;
+int TopOfBox(const MemoryTerminal& term_, const std::string& title) {
+    for (int y = 0; y < term_.size().height; ++y)
+        if (term_.rowText(y).find(" " + title + " ") != std::string::npos) return y;
     return -1;
 }
 
@@ -17,17 +17,17 @@ class EditorDialogs : public AppTest {
 protected:
     // Answers code with the handler while the test looks at the screen,
     // then presses key.
-    Command ask(int16_t code, void* info, KeyCode key, std::string* screen = nullptr) {
-        term.then([=, this] {
-            if (screen) *screen = term.dump();
-            term.key(key);
+    Command Ask(int16_t code, void* info, KeyCode key, std::string* screen = nullptr) {
+        term_.then([=, this] {
+            if (screen) *screen = term_.dump();
+            term_.key(key);
         });
         return EditorDialogHandler(code, info);
     }
 };
 
 TEST_F(EditorDialogs, MessagesAndQuestionsWithTheirBoxes) {
-    start();
+    Start();
     std::string name = "poem.rhy";
     struct Case {
         int16_t code;
@@ -47,22 +47,22 @@ TEST_F(EditorDialogs, MessagesAndQuestionsWithTheirBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string screen;
-        EXPECT_EQ(ask(c.code, &name, kbEsc, &screen), cmCancel) << "Esc cancels every box";
+        EXPECT_EQ(Ask(c.code, &name, kbEsc, &screen), cmCancel) << "Esc cancels every box";
         const auto top = screen.find(std::string(" ") + c.title + " ");
         ASSERT_NE(top, std::string::npos) << screen;
         EXPECT_NE(screen.find(c.text, top), std::string::npos) << screen;
         EXPECT_NE(screen.find(c.buttons, top), std::string::npos) << screen;
     }
     std::string screen;
-    ask(edSaveModify, &name, kbEsc, &screen);
+    Ask(edSaveModify, &name, kbEsc, &screen);
     const std::size_t yes = screen.find("Yes"), no = screen.find(" No "), cancel = screen.find("Cancel");
     EXPECT_TRUE(yes < no && no < cancel) << "the buttons in the order Yes, No, Cancel\n" << screen;
-    EXPECT_EQ(ask(edSaveModify, &name, kbAltY), cmYes);
-    EXPECT_EQ(ask(edSaveUntitled, &name, kbAltN), cmNo);
+    EXPECT_EQ(Ask(edSaveModify, &name, kbAltY), cmYes);
+    EXPECT_EQ(Ask(edSaveUntitled, &name, kbAltN), cmNo);
 }
 
 TEST_F(EditorDialogs, TheReplacePromptStaysClearOfTheCursorLine) {
-    start();
+    Start();
     struct Case {
         int cursorRow;
         int boxTop;
@@ -71,9 +71,9 @@ TEST_F(EditorDialogs, TheReplacePromptStaysClearOfTheCursorLine) {
     // cursor on row 10 or above it moves to rows 15 to 21.
     for (const Case c : {Case{1, 15}, Case{10, 15}, Case{11, 2}, Case{22, 2}}) {
         int top = -1;
-        term.then([&] {
-            top = TopOfBox(term, "Information");
-            term.key(kbAltN);
+        term_.then([&] {
+            top = TopOfBox(term_, "Information");
+            term_.key(kbAltN);
         });
         EXPECT_EQ(EditorDialogHandler(edReplacePrompt, PackScreenPosition({5, c.cursorRow})), cmNo);
         EXPECT_EQ(top, c.boxTop) << "cursor on row " << c.cursorRow;
@@ -81,14 +81,14 @@ TEST_F(EditorDialogs, TheReplacePromptStaysClearOfTheCursorLine) {
 }
 
 TEST_F(EditorDialogs, FindShowsTheRecordAndCancelLeavesIt) {
-    start();
+    Start();
     TFindDialogRec rec;
     rec.find.assign("moon");
     rec.options = efCaseSensitive | efBackupFiles;
     std::string screen;
-    term.then([&] {
-        screen = term.dump();
-        term.type("sun").key(kbEsc);
+    term_.then([&] {
+        screen = term_.dump();
+        term_.type("sun").key(kbEsc);
     });
     EXPECT_EQ(EditorDialogHandler(edFind, &rec), cmCancel);
     EXPECT_EQ(rec.find.str(), "moon");
@@ -99,7 +99,7 @@ TEST_F(EditorDialogs, FindShowsTheRecordAndCancelLeavesIt) {
     EXPECT_NE(screen.find("[X] Case sensitive"), std::string::npos) << screen;
     EXPECT_NE(screen.find("[ ] Whole words only"), std::string::npos) << screen;
 
-    term.type("sun").key(kbAltW).key(kbEnter);
+    term_.type("sun").key(kbAltW).key(kbEnter);
     EXPECT_EQ(EditorDialogHandler(edFind, &rec), cmOK);
     EXPECT_EQ(rec.find.str(), "sun") << "typing replaced the text shown";
     options = rec.options;
@@ -107,15 +107,15 @@ TEST_F(EditorDialogs, FindShowsTheRecordAndCancelLeavesIt) {
 }
 
 TEST_F(EditorDialogs, FindAndReplaceShareTheirTextHistory) {
-    start();
+    Start();
     TFindDialogRec find;
-    term.type("nightingale").key(kbEnter);
+    term_.type("nightingale").key(kbEnter);
     ASSERT_EQ(EditorDialogHandler(edFind, &find), cmOK);
     TReplaceDialogRec replace;
     std::string list;
-    term.key(kbDown).then([&] {
-        list = term.dump();
-        term.key(kbEsc).key(kbEsc);
+    term_.key(kbDown).then([&] {
+        list = term_.dump();
+        term_.key(kbEsc).key(kbEsc);
     });
     EXPECT_EQ(EditorDialogHandler(edReplace, &replace), cmCancel);
     EXPECT_NE(list.find("nightingale"), std::string::npos) << list;

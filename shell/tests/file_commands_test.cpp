@@ -1,7 +1,6 @@
 #include <fstream>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "editor_dialog.h"
 #include "editor_dialogs.h"
 #include "program_commands.h"
@@ -10,92 +9,94 @@ namespace fs = std::filesystem;
 
 class FileCommands : public AppTest {
 protected:
-    void command(Command c) {
-        app->putEvent(TEvent::commandEvent(c));
-        run();
+    void RunCommand(Command c) {
+        app_->putEvent(TEvent::commandEvent(c));
+        Run();
     }
-    void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 };
 
 TEST_F(FileCommands, OpenListsTheTextsAndOpensTheChosenOneWithTheNextNumber) {
-    write(workDir / "winter.rhy", "Snow on the sill\r\n");
-    write(workDir / "SPRING.RHY", "Rain\r\n");
-    write(workDir / "notes.txt", "not a poem");
-    start();
+    Write(workDir_ / "winter.rhy", "Snow on the sill\r\n");
+    Write(workDir_ / "SPRING.RHY", "Rain\r\n");
+    Write(workDir_ / "notes.txt", "not a poem");
+    Start();
     std::string dialog;
-    term.key(kbAltF2).then([&] {
-        dialog = term.dump();
-        term.key(kbEsc);
+    term_.key(kbAltF2).then([&] {
+        dialog = term_.dump();
+        term_.key(kbEsc);
     });
-    run();
+    Run();
     EXPECT_NE(dialog.find(" Open file "), std::string::npos) << dialog;
     EXPECT_NE(dialog.find("winter.rhy"), std::string::npos) << "the wildcard matches without regard to case";
     EXPECT_NE(dialog.find("SPRING.RHY"), std::string::npos);
     EXPECT_EQ(dialog.find("notes.txt"), std::string::npos);
     EXPECT_NE(dialog.find("Open"), std::string::npos);
-    EXPECT_EQ(WindowCounter, 3) << "a cancelled Open takes no number";
+    EXPECT_EQ(WindowCounter(), 3) << "a cancelled Open takes no number";
 
-    term.key(kbAltF2).type("winter").key(kbEnter);  // the extension comes from the wildcard
-    run();
-    TRhymeEditWindow* opened = focusedWindow();
+    term_.key(kbAltF2).type("winter").key(kbEnter);  // the extension comes from the wildcard
+    Run();
+    TRhymeEditWindow* opened = FocusedWindow();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->number, 4);
-    EXPECT_EQ(opened->getTitle(80), (workDir / "winter.rhy").string());
+    EXPECT_EQ(opened->getTitle(80), (workDir_ / "winter.rhy").string());
     EXPECT_EQ(opened->editor->text(), "Snow on the sill\r\n");
     EXPECT_EQ(opened->getBounds(), TRect(0, 0, 61, 14));
 }
 
 TEST_F(FileCommands, DeleteAsksAndWarnsForTheProgramsOwnFiles) {
-    write(workDir / "HELP.DAT", "help");
-    write(workDir / "mypoem.rhy", "poem");
-    start();
+    const std::string folder(60, 'f');  // so that the path is longer than the title's room
+    fs::create_directory(workDir_ / folder);
+    Write(workDir_ / folder / "HELP.DAT", "help");
+    Write(workDir_ / "mypoem.rhy", "poem");
+    Start();
     std::string warning;
-    term.key(kbAltF).type("e");  // File, Delete...
-    term.type("HELP.DAT").key(kbEnter).then([&] {
-        warning = term.dump();
-        term.key(kbEsc);
+    term_.key(kbAltF).type("e");  // File, Delete...
+    term_.type(folder + "/HELP.DAT").key(kbEnter).then([&] {
+        warning = term_.dump();
+        term_.key(kbEsc);
     });
-    run();
+    Run();
     EXPECT_NE(warning.find("Deleting this file will cause the program"), std::string::npos) << warning;
-    EXPECT_NE(warning.find("/work/HELP.DAT ╗"), std::string::npos) << "titled with the path, its end kept\n" << warning;
-    EXPECT_TRUE(fs::exists(workDir / "HELP.DAT"));
+    EXPECT_NE(warning.find("fff/HELP.DAT ╗"), std::string::npos) << "titled with the path, its end kept\n" << warning;
+    EXPECT_TRUE(fs::exists(workDir_ / folder / "HELP.DAT"));
 
-    term.key(kbAltF).type("e").type("mypoem.rhy").key(kbEnter).key(kbAltD);
-    run();
-    EXPECT_FALSE(fs::exists(workDir / "mypoem.rhy"));
+    term_.key(kbAltF).type("e").type("mypoem.rhy").key(kbEnter).key(kbAltD);
+    Run();
+    EXPECT_FALSE(fs::exists(workDir_ / "mypoem.rhy"));
 }
 
 TEST_F(FileCommands, SaveAsOffersTheTextsOfTheDirectoryWithAnEmptyName) {
-    write(workDir / "old.rhy", "");
-    start();
+    Write(workDir_ / "old.rhy", "");
+    Start();
     std::string name;
     std::string dialog;
-    term.then([&] {
-        dialog = term.dump();
-        term.key(kbEsc);
+    term_.then([&] {
+        dialog = term_.dump();
+        term_.key(kbEsc);
     });
     EXPECT_EQ(EditorDialogHandler(edSaveAs, &name), cmCancel);
     EXPECT_TRUE(name.empty());
     EXPECT_NE(dialog.find(" Save file as "), std::string::npos) << dialog;
     EXPECT_NE(dialog.find("old.rhy"), std::string::npos) << dialog;
 
-    term.type("fresh").key(kbEnter);
+    term_.type("fresh").key(kbEnter);
     EXPECT_EQ(EditorDialogHandler(edSaveAs, &name), cmOK);
-    EXPECT_EQ(name, (workDir / "fresh.Rhy").string());
+    EXPECT_EQ(name, (workDir_ / "fresh.Rhy").string());
 }
 
 TEST_F(FileCommands, WithoutADataDirectoryHelpFollowsTheCurrentDirectory) {
-    fs::current_path(dataDir);
-    const fs::path other = root / "other";
+    fs::current_path(dataDir_);
+    const fs::path other = root_ / "other";
     fs::create_directories(other);
-    write(other / "Help.dat", "other help\r\n");
-    start({});
-    ASSERT_TRUE(app->started());
-    EXPECT_EQ(engine.DataDir(), "");
-    term.type(other.string()).key(kbEnter);  // into the dialog's directory line
-    command(cmChangeDir);
+    Write(other / "Help.dat", "other help\r\n");
+    Start({});
+    ASSERT_TRUE(app_->started());
+    EXPECT_EQ(engine_.DataDir(), "");
+    term_.type(other.string()).key(kbEnter);  // into the dialog's directory line
+    RunCommand(cmChangeDir);
     EXPECT_EQ(fs::current_path(), other);
-    term.key(kbF1);
-    run();
-    EXPECT_EQ(focusedWindow()->editor->text(), "other help\r\n");
+    term_.key(kbF1);
+    Run();
+    EXPECT_EQ(FocusedWindow()->editor->text(), "other help\r\n");
 }

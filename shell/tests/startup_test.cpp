@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "edit_buffer_area.h"
 #include "memory_split.h"
 #include "program_commands.h"
@@ -15,23 +14,23 @@ using StartUp = AppTest;
 
 TEST_F(StartUp, TitleScreenShowsTheProgramUntilClosed) {
     std::vector<std::string> seen;
-    term.then([&] {
-        for (int y = 5; y <= 19; ++y) seen.push_back(text(12, y, 42));
-        term.key(kbEsc);  // Esc closes it like Continue
+    term_.then([&] {
+        for (int y = 5; y <= 19; ++y) seen.push_back(Text(12, y, 42));
+        term_.key(kbEsc);  // Esc closes it like Continue
     });
-    app = std::make_unique<TRhymeApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
-    run();
+    app_ = std::make_unique<TRhymeApp>(term_, engine_, printer_, std::vector<std::string>{dataDir_.string()});
+    Run();
     ASSERT_EQ(seen.size(), 15u);
     EXPECT_EQ(seen[0], "╔═[■]════════════ Title ═════════════════╗");
     EXPECT_EQ(seen[2], "║    Tavin Zurerur Dictionary   1.0      ║");
     EXPECT_EQ(seen[8], "║    DOS version                         ║");
     EXPECT_NE(seen[11].find("Continue"), std::string::npos);
-    EXPECT_TRUE(app->started());
+    EXPECT_TRUE(app_->started());
 }
 
 TEST_F(StartUp, WindowsLieAsTheLayoutSays) {
-    start();
-    const std::vector<TRhymeEditWindow*> windows = editWindows();
+    Start();
+    const std::vector<TRhymeEditWindow*> windows = AllEditWindows();
     ASSERT_EQ(windows.size(), 4u);
     struct Expected {
         TRect bounds;
@@ -52,24 +51,25 @@ TEST_F(StartUp, WindowsLieAsTheLayoutSays) {
         EXPECT_EQ(windows[i]->getState(sfVisible), expected[i].visible);
         EXPECT_EQ(windows[i]->getTitle(80), expected[i].title);
     }
-    EXPECT_EQ(focusedWindow(), windows[0]);
-    EXPECT_EQ(windows[3], ClipWindow);
-    EXPECT_EQ(windows[2], RhymeWindow);
-    EXPECT_EQ(TEditor::clipboard, ClipWindow->editor);
-    EXPECT_EQ(RhymeEditor, RhymeWindow->editor);
-    EXPECT_FALSE(ClipWindow->editor->canUndo);
-    EXPECT_FALSE(RhymeWindow->editor->canUndo);
+    EXPECT_EQ(FocusedWindow(), windows[0]);
+    EXPECT_EQ(windows[3], ClipWindow());
+    EXPECT_EQ(windows[2], RhymeWindow());
+    EXPECT_EQ(TEditor::clipboard, ClipWindow()->editor);
+    for (TRhymeEditWindow* w : windows)
+        EXPECT_EQ(EditorOf(w)->IsRhyme(), w == RhymeWindow()) << "the Rhyme window's editor is known by identity";
+    EXPECT_FALSE(ClipWindow()->editor->canUndo);
+    EXPECT_FALSE(RhymeWindow()->editor->canUndo);
     EXPECT_TRUE(windows[0]->options & ofTileable);
-    EXPECT_FALSE(RhymeWindow->options & ofTileable);
-    EXPECT_FALSE(ClipWindow->options & ofTileable);
+    EXPECT_FALSE(RhymeWindow()->options & ofTileable);
+    EXPECT_FALSE(ClipWindow()->options & ofTileable);
 
     auto line = [](const char* piece, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += piece;
         return s;
     };
-    EXPECT_EQ(row(1), "╔═[■]" + line("═", 20) + " Untitled " + line("═", 19) + "3═[↑]═╗░░┌──── Rhyme ────┐");
-    EXPECT_EQ(row(17), "┌" + line("─", 25) + " Untitled " + line("─", 19) + "2─────┐░│               │");
+    EXPECT_EQ(Row(1), "╔═[■]" + line("═", 20) + " Untitled " + line("═", 19) + "3═[↑]═╗░░┌──── Rhyme ────┐");
+    EXPECT_EQ(Row(17), "┌" + line("─", 25) + " Untitled " + line("─", 19) + "2─────┐░│               │");
 }
 
 TEST_F(StartUp, AfterAnyResizesTheWindowsLieWhereTheLayoutPutsThemAtThatSize) {
@@ -81,38 +81,38 @@ TEST_F(StartUp, AfterAnyResizesTheWindowsLieWhereTheLayoutPutsThemAtThatSize) {
         {{200, 60}, {30, 10}, {17, 4}, {81, 26}},
     };
     for (const std::vector<TerminalSize>& sequence : sequences) {
-        start();
+        Start();
         for (const TerminalSize size : sequence) {
             SCOPED_TRACE(testing::Message() << "resized to " << size.width << "x" << size.height);
-            term.resize(size);
-            run();
-            for (TRhymeEditWindow* w : editWindows())
+            term_.resize(size);
+            Run();
+            for (TRhymeEditWindow* w : AllEditWindows())
                 EXPECT_TRUE(LiesInsideItsOwner(*w))
                     << w->getTitle(80) << " " << w->number << " at " << testing::PrintToString(w->getBounds());
         }
         const int w = sequence.back().width, h = sequence.back().height - 2;
         SCOPED_TRACE(testing::Message() << "at " << w << "x" << h + 2);
-        const std::vector<TRhymeEditWindow*> windows = editWindows();
+        const std::vector<TRhymeEditWindow*> windows = AllEditWindows();
         ASSERT_EQ(windows.size(), 4u);
         EXPECT_EQ(windows[0]->getBounds(), TRect(0, 0, w - 19, h - 9));
         EXPECT_EQ(windows[1]->getBounds(), TRect(0, h - 7, w - 18, h));
         EXPECT_EQ(windows[2]->getBounds(), TRect(w - 17, 0, w, h)) << "the Rhyme window keeps the right-hand columns";
         EXPECT_EQ(windows[3]->getBounds(), TRect(0, 0, w - 19, h - 9));
-        EXPECT_EQ(text(w - 26, 1, 7), "3═[↑]═╗") << "window 3 is not zoomed";
-        term.key(kbAltF4);
-        run();
-        EXPECT_EQ(text(w - 17, 1, 17), "╔═[■] Rhyme [↑]═╗") << term.dump();
-        EXPECT_EQ(text(w - 17, h, 17), "╚══════ 1:1 ════┘") << term.dump();
-        app.reset();
-        term = MemoryTerminal({80, 25});
+        EXPECT_EQ(Text(w - 26, 1, 7), "3═[↑]═╗") << "window 3 is not zoomed";
+        term_.key(kbAltF4);
+        Run();
+        EXPECT_EQ(Text(w - 17, 1, 17), "╔═[■] Rhyme [↑]═╗") << term_.dump();
+        EXPECT_EQ(Text(w - 17, h, 17), "╚══════ 1:1 ════┘") << term_.dump();
+        app_.reset();
+        term_ = MemoryTerminal({80, 25});
     }
 }
 
 TEST_F(StartUp, TheFirstWindowOpenedLaterIsNumberFour) {
-    start();
-    app->putEvent(TEvent::commandEvent(cmNew));
-    run();
-    EXPECT_EQ(focusedWindow()->number, 4);
+    Start();
+    app_->putEvent(TEvent::commandEvent(cmNew));
+    Run();
+    EXPECT_EQ(FocusedWindow()->number, 4);
 }
 
 TEST(MemorySplit, OnlyMemoryAboveTheHeapReserveGoesToTheEditors) {
@@ -124,12 +124,31 @@ TEST(MemorySplit, OnlyMemoryAboveTheHeapReserveGoesToTheEditors) {
 
 TEST_F(StartUp, TheAreaIsSetAtStartAndGivenBackAtTheEnd) {
     setenv("ZURERUR_FREE_PARAGRAPHS", "10000", 1);
-    start();
+    Start();
     unsetenv("ZURERUR_FREE_PARAGRAPHS");
     EXPECT_EQ(EditBufferAreaSize(), (10000u - 2048u) * 16u);
     EXPECT_GT(EditBufferAreaUsed(), 0u);
-    app.reset();
+    app_.reset();
     EXPECT_EQ(EditBufferAreaSize(), kUnlimitedEditBufferArea);
+}
+
+TEST_F(StartUp, EachRunAnswersItsEditorsAndStartsTheirOptionsAfresh) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Start();
+        EXPECT_EQ(EditorFlags(), efBackupFiles | efPromptOnReplace);
+        EditorFlags() = efBackupFiles | efCaseSensitive | efWholeWordsOnly;  // as Find leaves them
+        std::string box;
+        term_.then([&] {
+            box = term_.dump();
+            term_.key(kbEsc);
+        });
+        EXPECT_EQ(EditorDialog(edSaveUntitled, nullptr), cmCancel);
+        EXPECT_NE(box.find("Save untitled file?"), std::string::npos) << "the program's handler answers";
+        app_.reset();
+        EXPECT_EQ(EditorDialog(edSaveUntitled, nullptr), cmCancel) << "the framework's answer once the program is gone";
+        term_ = MemoryTerminal({80, 25});
+    }
 }
 
 TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
@@ -138,27 +157,27 @@ TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
     // Each window that cannot get a buffer says so; the title screen comes
     // between the clipboard's and the Rhyme window's.
     for (int i = 0; i < 5; ++i)
-        term.then([&] {
-            messages.push_back(term.dump());
-            term.key(kbEnter);
+        term_.then([&] {
+            messages.push_back(term_.dump());
+            term_.key(kbEnter);
         });
-    app = std::make_unique<TRhymeApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
+    app_ = std::make_unique<TRhymeApp>(term_, engine_, printer_, std::vector<std::string>{dataDir_.string()});
     unsetenv("ZURERUR_FREE_PARAGRAPHS");
-    EXPECT_EQ(ClipWindow, nullptr);
-    EXPECT_EQ(RhymeWindow, nullptr);
-    EXPECT_TRUE(editWindows().empty());
+    EXPECT_EQ(ClipWindow(), nullptr);
+    EXPECT_EQ(RhymeWindow(), nullptr);
+    EXPECT_TRUE(AllEditWindows().empty());
     ASSERT_EQ(messages.size(), 5u);
     EXPECT_NE(messages[0].find("Not enough memory"), std::string::npos) << messages[0];
-    term.key(kbF4);
-    run();
+    term_.key(kbF4);
+    Run();
     EXPECT_EQ(TProgram::deskTop->subviews().size(), 1u) << "no Rhyme Box opened";
 }
 
 TEST_F(StartUp, DataDirectoryComesFromTheFirstArgumentWhenItHoldsTheIndex) {
-    fs::create_directories(root / "empty");
-    fs::create_directories(root / "lower");
-    std::ofstream(root / "lower" / "alphafl.dat") << "";
-    const std::string data = dataDir.string();
+    fs::create_directories(root_ / "empty");
+    fs::create_directories(root_ / "lower");
+    std::ofstream(root_ / "lower" / "alphafl.dat") << "";
+    const std::string data = dataDir_.string();
     struct Case {
         std::vector<std::string> args;
         std::string dataDir;
@@ -167,30 +186,30 @@ TEST_F(StartUp, DataDirectoryComesFromTheFirstArgumentWhenItHoldsTheIndex) {
         {{}, ""},
         {{data}, data + "/"},
         {{data + "/"}, data + "/"},
-        {{data, (root / "empty").string()}, data + "/"},
-        {{(root / "empty").string()}, ""},
-        {{(root / "lower").string()}, (root / "lower").string() + "/"},
+        {{data, (root_ / "empty").string()}, data + "/"},
+        {{(root_ / "empty").string()}, ""},
+        {{(root_ / "lower").string()}, (root_ / "lower").string() + "/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
         // Without its data the program stops at start-up; only the data
         // directory matters here.
         StdoutCapture quiet;
-        term.key(kbEnter);
-        app = std::make_unique<TRhymeApp>(term, engine, printer, c.args);
-        EXPECT_EQ(engine.DataDir(), c.dataDir);
-        app.reset();
+        term_.key(kbEnter);
+        app_ = std::make_unique<TRhymeApp>(term_, engine_, printer_, c.args);
+        EXPECT_EQ(engine_.DataDir(), c.dataDir);
+        app_.reset();
     }
 }
 
 TEST_F(StartUp, WithoutAlphaTabTheProgramStopsWithItsMessage) {
-    fs::remove(dataDir / "AlphaTab.dat");
+    fs::remove(dataDir_ / "AlphaTab.dat");
     StdoutCapture capture;
-    start();
-    const std::string out = capture.release();
-    EXPECT_FALSE(app->started());
+    Start();
+    const std::string out = capture.Release();
+    EXPECT_FALSE(app_->started());
     EXPECT_EQ(out, "Error opening AlphaTab.\n");
-    EXPECT_TRUE(term.suspended()) << "the screen is given back before the message";
+    EXPECT_TRUE(term_.suspended()) << "the screen is given back before the message";
 }
 
 namespace {
@@ -206,20 +225,20 @@ public:
 }  // namespace
 
 TEST_F(StartUp, AViewRefusedForLowMemorySaysSoAndOpensNothing) {
-    term.key(kbEnter);
-    auto lowApp = std::make_unique<LowMemoryApp>(term, engine, printer, std::vector<std::string>{dataDir.string()});
+    term_.key(kbEnter);
+    auto lowApp = std::make_unique<LowMemoryApp>(term_, engine_, printer_, std::vector<std::string>{dataDir_.string()});
     lowApp->runUntilIdle();
-    const std::size_t before = editWindows().size();
+    const std::size_t before = AllEditWindows().size();
     lowApp->low = true;
     std::string box;
-    term.then([&] {
-        box = term.dump();
-        term.key(kbEnter);
+    term_.then([&] {
+        box = term_.dump();
+        term_.key(kbEnter);
     });
     lowApp->putEvent(TEvent::commandEvent(cmNew));
     lowApp->runUntilIdle();
-    EXPECT_EQ(editWindows().size(), before);
+    EXPECT_EQ(AllEditWindows().size(), before);
     EXPECT_NE(box.find(" Error "), std::string::npos) << box;
     EXPECT_NE(box.find("Not enough memory for this"), std::string::npos) << box;
-    EXPECT_EQ(WindowCounter, 4) << "the number was taken before the window was refused";
+    EXPECT_EQ(lowApp->windows().WindowCounter(), 4) << "the number was taken before the window was refused";
 }

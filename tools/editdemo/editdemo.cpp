@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "editdemo: %s\n", error.c_str());
         return 1;
     }
-    EditorDialog = DemoDialog;
+    ScopedEditorHook dialogs(DemoDialog);
     EditDemo demo(*terminal, argc > 1 ? argv[1] : "");
     demo.run();
     return 0;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -36,7 +37,10 @@ struct KeystrokeBench {
         : app(terminal),
           window(TProgram::deskTop->insert(std::make_unique<TEditWindow>(TProgram::deskTop->getExtent(), "", 1))),
           ed(*window->editor) {
-        ed.setText(Verse(length));
+        if (!ed.setText(Verse(length))) {
+            std::fputs("the verse does not fit the editor\n", stderr);
+            std::exit(1);
+        }
         ed.setSelect(ed.textSize() / 2, ed.textSize() / 2, false);
         key(kbRight);  // brings the middle into view
     }

@@ -1,7 +1,9 @@
-// An edit window on an in-memory terminal, and an EditorDialog that notes
+// An edit window on an in-memory terminal, and an editor hook that notes
 // every question and answers as the test says. Construction and
 // destruction put the editors' globals back as a program starts with them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -13,14 +15,8 @@
 
 class ScriptedDialogs {
 public:
-    ScriptedDialogs() {
-        instance_ = this;
-        EditorDialog = &Call;
-    }
-    ~ScriptedDialogs() {
-        EditorDialog = DefaultEditorDialog;
-        instance_ = nullptr;
-    }
+    ScriptedDialogs() { instance_ = this; }
+    ~ScriptedDialogs() { instance_ = nullptr; }
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
@@ -33,6 +29,7 @@ private:
         return instance_->answer(code, info);
     }
     static inline ScriptedDialogs* instance_ = nullptr;
+    ScopedEditorHook hook_{&Call};  // the option word, too, starts afresh
 };
 
 struct EditorGlobals {
@@ -42,7 +39,6 @@ struct EditorGlobals {
         TEditor::clipboard = nullptr;
         TEditor::findString.clear();
         TEditor::replaceString.clear();
-        EditorFlags = efBackupFiles | efPromptOnReplace;
         ReleaseEditBufferArea();
     }
 };
@@ -65,7 +61,7 @@ struct EditorScreen {
           ed(*window->editor) {}
 
     // Sets the text as a load does: cursor at the start, not modified.
-    void load(std::string_view text) { ed.setText(text); }
+    void load(std::string_view text) { EXPECT_TRUE(ed.setText(text)); }
     void run() { app.runUntilIdle(); }
     // The editor's interior row y (0-based), as shown.
     std::string row(int y) { return term.text(1, 2 + y, 38); }

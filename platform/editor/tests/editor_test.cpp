@@ -337,7 +337,7 @@ TEST(Editor, BuffersDrawOnTheAreaInStepsOf4096) {
     EXPECT_TRUE(a->insertText(std::string(4097, 'x'), false));
     EXPECT_EQ(a->buffer().capacity(), 8192u);
     EXPECT_EQ(EditBufferAreaUsed(), 8192u);
-    a->setText("");
+    EXPECT_TRUE(a->setText(""));
     EXPECT_EQ(a->buffer().capacity(), 4096u) << "an emptied buffer gives its steps back";
     a.reset();
     EXPECT_EQ(EditBufferAreaUsed(), 0u);
@@ -345,6 +345,31 @@ TEST(Editor, BuffersDrawOnTheAreaInStepsOf4096) {
     SetEditBufferArea(0);
     TEditor none(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr);
     EXPECT_FALSE(none.valid(cmValid));
+}
+
+TEST(Editor, AnUndoTheBufferCannotGrowForWaitsForRoom) {
+    EditorGlobals globals;
+    ScriptedDialogs dialogs;
+    SetEditBufferArea(3 * 4096);
+    TEditor a(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr);
+    const std::string text(5000, 'x');
+    ASSERT_TRUE(a.insertText(text, false));
+    a.setSelect(0, a.textSize(), false);
+    a.deleteSelect();
+    ASSERT_EQ(a.buffer().capacity(), 4096u);
+    auto b = std::make_unique<TEditor>(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr);
+    ASSERT_TRUE(b->insertText(std::string(4097, 'y'), false));  // the area is full now
+
+    a.undo();
+    EXPECT_EQ(a.text(), "");
+    EXPECT_EQ(dialogs.codes, std::vector<int16_t>{edOutOfMemory});
+    EXPECT_TRUE(a.canUndoNow()) << "the step is kept";
+    b.reset();
+    a.undo();
+    EXPECT_EQ(a.text(), text);
+    a.undo();
+    EXPECT_EQ(a.text(), "") << "then the insertion before it, as the history holds it";
+    EXPECT_FALSE(a.canUndoNow());
 }
 
 TEST(Editor, Utf8CharactersWideCharactersAndCodePage437Bytes) {
@@ -422,7 +447,7 @@ TEST(Editor, NewLinesEndAsTheTextsFirstLineEnds) {
         // So do the line ends of what comes from the clipboard.
         auto* clip = TProgram::deskTop->insert(std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), "", 2));
         TEditor::clipboard = clip->editor;
-        clip->editor->insertText("c\r\nd", true);
+        ASSERT_TRUE(clip->editor->insertText("c\r\nd", true));
         s.ed.clipPaste();
         EXPECT_EQ(s.ed.text(), c.text + e + "xp" + e + "q" + e + "r" + e + "sc" + e + "d") << c.text;
     }
@@ -455,8 +480,8 @@ TEST(Editor, LockHoldsBackScrollBarsIndicatorAndTracking) {
     s.run();
     s.ed.lock();
     for (int i = 0; i < 20; ++i) {
-        s.ed.insertText("word", false);
-        s.ed.newLine();
+        ASSERT_TRUE(s.ed.insertText("word", false));
+        ASSERT_TRUE(s.ed.newLine());
     }
     EXPECT_EQ(s.window->indicator->location, At(0, 0));
     EXPECT_EQ(s.window->vScrollBar->maxVal, 0);

@@ -204,7 +204,7 @@ TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
     EXPECT_FALSE(fs::exists(dir / "fresh.BAK")) << "a new file has no backup";
     EXPECT_TRUE(untouched.dialogs.codes.empty());
 
-    EditorFlags &= static_cast<uint16_t>(~efBackupFiles);
+    EditorFlags() &= static_cast<uint16_t>(~efBackupFiles);
     s.term.type("plain ");
     s.run();
     EXPECT_TRUE(s.ed.save());
@@ -380,7 +380,7 @@ TEST(FileEditor, CloseFreesTheWindowOrHidesTheClipboards) {
     s.dialogs.answer = [](int16_t, void*) { return Command{cmNo}; };
     auto* clip = TProgram::deskTop->insert(std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), "", 2));
     TEditor::clipboard = clip->editor;
-    clip->editor->insertText("clipped", true);
+    ASSERT_TRUE(clip->editor->insertText("clipped", true));
     clip->close();
     EXPECT_FALSE(clip->getState(sfVisible));
     EXPECT_TRUE(TProgram::deskTop->contains(clip)) << "only hidden, its text kept";

@@ -73,7 +73,7 @@ TEST(Search, FindWithEachOption) {
         s.find = "rose";
         s.options = static_cast<uint16_t>(c.options | efBackupFiles);
         EXPECT_EQ(s.matches(), c.found) << "options " << c.options;
-        EXPECT_EQ(EditorFlags, c.options | efBackupFiles) << "the dialog's options become the editor's";
+        EXPECT_EQ(EditorFlags(), c.options | efBackupFiles) << "the dialog's options become the editor's";
     }
 }
 
@@ -136,7 +136,7 @@ TEST(Search, ReplaceOnceReplaceAllAndUndo) {
     s.options = efBackupFiles;  // no prompt, not all: one match per command
     s.ed.replace();
     EXPECT_EQ(s.ed.text(), "a lion, a cat, a cat");
-    EXPECT_TRUE(EditorFlags & efDoReplace);
+    EXPECT_TRUE(EditorFlags() & efDoReplace);
     s.ed.doSearchReplace();  // Search again repeats the replace
     EXPECT_EQ(s.ed.text(), "a lion, a lion, a cat");
     s.ed.undo();

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "app_fixture.h"
-#include "app_globals.h"
 #include "program_commands.h"
 
 namespace {
@@ -44,30 +43,30 @@ class RhymeKeys : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        start();
-        upper = focusedWindow();
-        lower = editWindows()[1];
+        Start();
+        upper_ = FocusedWindow();
+        lower_ = AllEditWindows()[1];
     }
-    TRhymeEditor& rhyme() { return *RhymeWindow->rhymeEditor(); }
-    TRhymeEditor& writing() { return *editorOf(upper); }
-    void setText(TRhymeEditWindow* window, const MarkedText& marked) {
-        editorOf(window)->insertText(marked.text, false);
-        editorOf(window)->setSelect(marked.from, marked.to, false);
+    TRhymeEditor& Rhyme() { return *RhymeWindow()->rhymeEditor(); }
+    TRhymeEditor& Writing() { return *EditorOf(upper_); }
+    void SetText(TRhymeEditWindow* window, const MarkedText& marked) {
+        ASSERT_TRUE(EditorOf(window)->insertText(marked.text, false));
+        EditorOf(window)->setSelect(marked.from, marked.to, false);
     }
     // F4 with word typed into the Rhyme Box, and Enter.
-    void ask(const std::string& word) { term.key(kbF4).type(word).key(kbEnter); }
+    void Ask(const std::string& word) { term_.key(kbF4).type(word).key(kbEnter); }
     // Presses key and notes what the Rhyme Box then offers.
-    void rhymeKey(KeyCode key, uint16_t modifiers, std::string& offered) {
-        term.key(key, modifiers).then([&] { offered = TrimRight(text(kBoxInputX, kBoxInputY, kBoxInputWidth)); });
+    void RhymeKey(KeyCode key, uint16_t modifiers, std::string& offered) {
+        term_.key(key, modifiers).then([&] { offered = TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth)); });
     }
-    void shiftF4(std::string& offered) { rhymeKey(kbShiftF4, kbShift, offered); }
-    void command(Command c) {
-        app->putEvent(TEvent::commandEvent(c));
-        run();
+    void PressShiftF4(std::string& offered) { RhymeKey(kbShiftF4, kbShift, offered); }
+    void RunCommand(Command c) {
+        app_->putEvent(TEvent::commandEvent(c));
+        Run();
     }
 
-    TRhymeEditWindow* upper = nullptr;  // the front window at start-up
-    TRhymeEditWindow* lower = nullptr;
+    TRhymeEditWindow* upper_ = nullptr;  // the front window at start-up
+    TRhymeEditWindow* lower_ = nullptr;
 };
 
 // ---- Shift-F4 -------------------------------------------------------------
@@ -82,20 +81,20 @@ struct ShiftF4Case {
 class ShiftF4 : public RhymeKeys, public ::testing::WithParamInterface<ShiftF4Case> {};
 
 TEST_P(ShiftF4, OffersTheWordAtTheCursorAndEnterLooksItUp) {
-    ask("eight");  // the word the Rhyme Box offers for F4 from now on
-    run();
-    upper->select();
+    Ask("eight");  // the word the Rhyme Box offers for F4 from now on
+    Run();
+    upper_->select();
     const MarkedText marked(GetParam().text);
-    setText(upper, marked);
+    SetText(upper_, marked);
     std::string offered;
-    shiftF4(offered);
-    term.key(kbEnter);
-    run();
+    PressShiftF4(offered);
+    term_.key(kbEnter);
+    Run();
     EXPECT_EQ(offered, GetParam().offered);
-    EXPECT_EQ(rhyme().RhymeWord, GetParam().offered) << "the word accepted is the one asked for last";
-    EXPECT_EQ(rhyme().text(), ListText(GetParam().rhymes()));
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
-    EXPECT_EQ(writing().text(), marked.text) << "the text is not changed";
+    EXPECT_EQ(Rhyme().RhymeWord, GetParam().offered) << "the word accepted is the one asked for last";
+    EXPECT_EQ(Rhyme().text(), ListText(GetParam().rhymes()));
+    EXPECT_EQ(FocusedWindow(), RhymeWindow());
+    EXPECT_EQ(Writing().text(), marked.text) << "the text is not changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,54 +111,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RhymeKeys, TheOfferedWordIsSelectedSoTypingReplacesIt) {
-    setText(upper, MarkedText("a date|"));
+    SetText(upper_, MarkedText("a date|"));
     std::string offered;
-    shiftF4(offered);
-    term.type("hat").key(kbEnter);
-    run();
+    PressShiftF4(offered);
+    term_.type("hat").key(kbEnter);
+    Run();
     EXPECT_EQ(offered, "date");
-    EXPECT_EQ(rhyme().RhymeWord, "hat");
-    EXPECT_EQ(rhyme().text(), ListText(CatRhymes()));
+    EXPECT_EQ(Rhyme().RhymeWord, "hat");
+    EXPECT_EQ(Rhyme().text(), ListText(CatRhymes()));
 }
 
 TEST_F(RhymeKeys, CancelKeepsTheWordAskedForLast) {
-    ask("eight");
-    run();
-    upper->select();
-    setText(upper, MarkedText("a cat|"));
+    Ask("eight");
+    Run();
+    upper_->select();
+    SetText(upper_, MarkedText("a cat|"));
     std::string offered, offeredByF4;
-    shiftF4(offered);
-    term.key(kbEsc);
-    rhymeKey(kbF4, 0, offeredByF4);
-    term.key(kbEsc);
-    run();
+    PressShiftF4(offered);
+    term_.key(kbEsc);
+    RhymeKey(kbF4, 0, offeredByF4);
+    term_.key(kbEsc);
+    Run();
     EXPECT_EQ(offered, "cat");
     EXPECT_EQ(offeredByF4, "eight");
-    EXPECT_EQ(rhyme().RhymeWord, "eight");
-    EXPECT_EQ(rhyme().text(), "");
+    EXPECT_EQ(Rhyme().RhymeWord, "eight");
+    EXPECT_EQ(Rhyme().text(), "");
 }
 
 TEST_F(RhymeKeys, F3IsShiftF4AndBothAreF4OutsideTheUsersTexts) {
-    setText(upper, MarkedText("a ha|t"));
+    SetText(upper_, MarkedText("a ha|t"));
     std::string byF3, inRhymeWindow, inClipboard;
-    rhymeKey(kbF3, 0, byF3);
-    term.key(kbEnter);
-    run();
+    RhymeKey(kbF3, 0, byF3);
+    term_.key(kbEnter);
+    Run();
     EXPECT_EQ(byF3, "hat");
 
     // In the Rhyme window, on a word of its list: the Rhyme Box offers the
     // word asked for last.
-    term.key(kbDown);
-    shiftF4(inRhymeWindow);
-    term.key(kbEsc);
-    run();
+    term_.key(kbDown);
+    PressShiftF4(inRhymeWindow);
+    term_.key(kbEsc);
+    Run();
     EXPECT_EQ(inRhymeWindow, "hat");
 
-    command(cmShowClip);
-    editorOf(ClipWindow)->insertText("date", false);
-    shiftF4(inClipboard);
-    term.key(kbEsc);
-    run();
+    RunCommand(cmShowClip);
+    ASSERT_TRUE(EditorOf(ClipWindow())->insertText("date", false));
+    PressShiftF4(inClipboard);
+    term_.key(kbEsc);
+    Run();
     EXPECT_EQ(inClipboard, "hat");
 }
 
@@ -177,21 +176,21 @@ struct AltEnterCase {
 class AltEnter : public RhymeKeys, public ::testing::WithParamInterface<AltEnterCase> {};
 
 TEST_P(AltEnter, PutsTheRhymeIntoTheTextWrittenLastAsOneChange) {
-    setText(upper, MarkedText(GetParam().text));
-    writing().modified = false;
-    ask("date");
-    GetParam().choose(term);
-    term.key(kbEnter, kbAltShift);
-    run();
+    SetText(upper_, MarkedText(GetParam().text));
+    Writing().modified = false;
+    Ask("date");
+    GetParam().choose(term_);
+    term_.key(kbEnter, kbAltShift);
+    Run();
     const MarkedText expected(GetParam().result);
-    EXPECT_EQ(writing().text(), expected.text);
-    EXPECT_EQ(writing().cursorPos(), expected.from);
-    EXPECT_FALSE(writing().hasSelection());
-    EXPECT_TRUE(writing().modified);
-    EXPECT_EQ(focusedWindow(), upper) << "the text comes to the front";
-    EXPECT_EQ(rhyme().text(), ListText(DateRhymes())) << "the list is not changed";
-    EXPECT_FALSE(rhyme().modified);
-    EXPECT_EQ(term.cursorX(), 1 + static_cast<int>(editorOf(upper)->cursorLocation().x));
+    EXPECT_EQ(Writing().text(), expected.text);
+    EXPECT_EQ(Writing().cursorPos(), expected.from);
+    EXPECT_FALSE(Writing().hasSelection());
+    EXPECT_TRUE(Writing().modified);
+    EXPECT_EQ(FocusedWindow(), upper_) << "the text comes to the front";
+    EXPECT_EQ(Rhyme().text(), ListText(DateRhymes())) << "the list is not changed";
+    EXPECT_FALSE(Rhyme().modified);
+    EXPECT_EQ(term_.cursorX(), 1 + static_cast<int>(EditorOf(upper_)->cursorLocation().x));
 }
 
 void Down(MemoryTerminal& t) { t.key(kbDown); }
@@ -217,77 +216,77 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RhymeKeys, AltEnterOnAnEmptyLineDoesNothing) {
-    term.type("on a date");
-    ask("date");
-    term.key(kbCtrlPgDn);  // the empty line that ends the list
-    term.key(kbEnter, kbAltShift);
-    run();
-    EXPECT_EQ(writing().text(), "on a date");
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
-    EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
+    term_.type("on a date");
+    Ask("date");
+    term_.key(kbCtrlPgDn);  // the empty line that ends the list
+    term_.key(kbEnter, kbAltShift);
+    Run();
+    EXPECT_EQ(Writing().text(), "on a date");
+    EXPECT_EQ(FocusedWindow(), RhymeWindow());
+    EXPECT_EQ(Rhyme().text(), ListText(DateRhymes()));
 }
 
 TEST_F(RhymeKeys, AltEnterWithNoEditWindowDoesNothing) {
-    term.key(kbAltF3).key(kbAltF3);  // both start-up windows, unchanged, close without a question
-    ask("date");
-    term.key(kbDown).key(kbEnter, kbAltShift);
-    run();
-    ASSERT_EQ(editWindows().size(), 2u) << "only the Rhyme window and the clipboard are left";
-    EXPECT_EQ(focusedWindow(), RhymeWindow);
-    EXPECT_EQ(rhyme().text(), ListText(DateRhymes()));
-    EXPECT_EQ(editorOf(ClipWindow)->text(), "") << "the clipboard is not a text to write in";
+    term_.key(kbAltF3).key(kbAltF3);  // both start-up windows, unchanged, close without a question
+    Ask("date");
+    term_.key(kbDown).key(kbEnter, kbAltShift);
+    Run();
+    ASSERT_EQ(AllEditWindows().size(), 2u) << "only the Rhyme window and the clipboard are left";
+    EXPECT_EQ(FocusedWindow(), RhymeWindow());
+    EXPECT_EQ(Rhyme().text(), ListText(DateRhymes()));
+    EXPECT_EQ(EditorOf(ClipWindow())->text(), "") << "the clipboard is not a text to write in";
 }
 
 TEST_F(RhymeKeys, UndoTakesBackTheRhymeAlone) {
-    term.type("I went out on a date");
-    ask("date");
-    term.key(kbDown).key(kbEnter, kbAltShift);
-    run();
-    ASSERT_EQ(writing().text(), "I went out on a date late");
-    command(cmUndo);
-    EXPECT_EQ(writing().text(), "I went out on a date");
-    EXPECT_EQ(writing().cursorPos(), writing().textSize());
+    term_.type("I went out on a date");
+    Ask("date");
+    term_.key(kbDown).key(kbEnter, kbAltShift);
+    Run();
+    ASSERT_EQ(Writing().text(), "I went out on a date late");
+    RunCommand(cmUndo);
+    EXPECT_EQ(Writing().text(), "I went out on a date");
+    EXPECT_EQ(Writing().cursorPos(), Writing().textSize());
 }
 
 TEST_F(RhymeKeys, TheRhymeGoesIntoTheTextWrittenOrAskedFromLastOrElseTheOneLastActive) {
     // Nothing written or asked from yet: the window the user was in last.
-    term.click(5, 20).key(kbAltF4);  // into the lower window, then to the Rhyme window
-    term.type("hat").key(kbEnter, kbAltShift);
-    run();
-    EXPECT_EQ(editorOf(lower)->text(), "hat");
-    EXPECT_EQ(focusedWindow(), lower);
+    term_.click(5, 20).key(kbAltF4);  // into the lower window, then to the Rhyme window
+    term_.type("hat").key(kbEnter, kbAltShift);
+    Run();
+    EXPECT_EQ(EditorOf(lower_)->text(), "hat");
+    EXPECT_EQ(FocusedWindow(), lower_);
 
     // Going into another window on the way back to the list does not count.
-    upper->select();
-    term.type("my cat");
-    term.advance(1000).click(5, 20).key(kbAltF4);  // a click of its own, not a double-click
-    run();
-    ASSERT_EQ(focusedWindow(), RhymeWindow);
-    term.key(kbEnter, kbAltShift);
-    run();
-    EXPECT_EQ(writing().text(), "my cat hat");
-    EXPECT_EQ(editorOf(lower)->text(), "hat");
-    EXPECT_EQ(focusedWindow(), upper);
+    upper_->select();
+    term_.type("my cat");
+    term_.advance(1000).click(5, 20).key(kbAltF4);  // a click of its own, not a double-click
+    Run();
+    ASSERT_EQ(FocusedWindow(), RhymeWindow());
+    term_.key(kbEnter, kbAltShift);
+    Run();
+    EXPECT_EQ(Writing().text(), "my cat hat");
+    EXPECT_EQ(EditorOf(lower_)->text(), "hat");
+    EXPECT_EQ(FocusedWindow(), upper_);
 
     // Shift-F4 in a window makes it the one the rhyme goes into.
-    lower->select();
-    term.key(kbShiftF4, kbShift).key(kbEnter).key(kbDown).key(kbDown);  // "hat", then "Pat"
-    term.click(5, 2).key(kbAltF4).key(kbEnter, kbAltShift);             // by way of the upper window
-    run();
-    EXPECT_EQ(editorOf(lower)->text(), "hat Pat");
+    lower_->select();
+    term_.key(kbShiftF4, kbShift).key(kbEnter).key(kbDown).key(kbDown);  // "hat", then "Pat"
+    term_.click(5, 2).key(kbAltF4).key(kbEnter, kbAltShift);             // by way of the upper window
+    Run();
+    EXPECT_EQ(EditorOf(lower_)->text(), "hat Pat");
 
     // So does F4 in a window not written in yet.
-    command(cmNew);
-    TRhymeEditWindow* added = focusedWindow();
-    ask("date");
-    term.key(kbEnter, kbAltShift);
-    run();
-    EXPECT_EQ(editorOf(added)->text(), "date");
-    EXPECT_EQ(writing().text(), "my cat hat");
+    RunCommand(cmNew);
+    TRhymeEditWindow* added = FocusedWindow();
+    Ask("date");
+    term_.key(kbEnter, kbAltShift);
+    Run();
+    EXPECT_EQ(EditorOf(added)->text(), "date");
+    EXPECT_EQ(Writing().text(), "my cat hat");
 }
 
 TEST_F(RhymeKeys, ElsewhereAltEnterIsALineBreakAsBefore) {
-    term.type("a").key(kbEnter, kbAltShift).type("b");
-    run();
-    EXPECT_EQ(writing().text(), "a\nb");
+    term_.type("a").key(kbEnter, kbAltShift).type("b");
+    Run();
+    EXPECT_EQ(Writing().text(), "a\nb");
 }

@@ -1,0 +1,74 @@
+// The program's edit windows as the application makes and keeps them: the
+// clipboard's window, the Rhyme window and the windows of the user's
+// texts, numbered from one counter. Each editor is given the printer when
+// it is made, the Rhyme window's the engine too. The desktop owns the
+// windows; this only refers to them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "geometry.h"
+
+class RhymeEngine;
+class TRhymeEditWindow;
+namespace host {
+class Printer;
+}
+
+// Where the windows lie, in columns from the desktop's right edge and rows
+// from its bottom.
+inline constexpr int kRhymeWindowWidth = 17;     // the Rhyme window, over the full height
+inline constexpr int kRhymeWindowColumns = 19;   // what the user's windows, tiled or not, leave to it
+inline constexpr int kLowerWindowColumns = 18;   // what the lower start-up window leaves: one column fewer
+inline constexpr int kEditWindowBottomRows = 9;  // what a newly opened edit window leaves below it
+inline constexpr int kLowerWindowHeight = 7;     // the lower start-up window: the bottom rows
+
+// Brings the window to the front, shown; nothing when there is none.
+void BringForward(TRhymeEditWindow* window);
+
+class AppWindows {
+public:
+    AppWindows(RhymeEngine& engine, host::Printer& printer);
+    // The clipboard goes with its window.
+    ~AppWindows();
+    AppWindows(const AppWindows&) = delete;
+    AppWindows& operator=(const AppWindows&) = delete;
+
+    // The windows of the start-up, each made in its step: the hidden
+    // clipboard window, numbered first; the Rhyme window, shown in front;
+    // the two empty windows, the lower one first.
+    void OpenClipWindow();
+    void OpenRhymeWindow();
+    void OpenEmptyWindows();
+
+    // Opens an edit window for fileName (empty: untitled) in the desktop's
+    // upper left, with the next window number; null when it cannot be made.
+    TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible);
+    // Opens fileName in an edit window over the whole desktop, without
+    // number.
+    TRhymeEditWindow* OpenHelpWindow(const std::string& fileName);
+
+    // Null when they could not be made.
+    TRhymeEditWindow* ClipWindow() const { return ClipWindow_; }
+    TRhymeEditWindow* RhymeWindow() const { return RhymeWindow_; }
+    // The last window number given: raised before each numbered window is
+    // made and never lowered, so numbers are never used twice.
+    int16_t WindowCounter() const { return WindowCounter_; }
+
+private:
+    // Passes window through the low-memory check and inserts it in front;
+    // growMode says how it follows the desktop's size. Null when it cannot
+    // be kept.
+    TRhymeEditWindow* InsertEditWindow(std::unique_ptr<TRhymeEditWindow> window, bool visible, uint8_t growMode);
+    // Takes the next window number for a window at bounds.
+    TRhymeEditWindow* OpenNumberedWindow(const TRect& bounds, const std::string& fileName, bool visible,
+                                         uint8_t growMode);
+
+    RhymeEngine& engine_;
+    host::Printer& printer_;
+    TRhymeEditWindow* ClipWindow_ = nullptr;
+    TRhymeEditWindow* RhymeWindow_ = nullptr;
+    int16_t WindowCounter_ = 0;
+};
