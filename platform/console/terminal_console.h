@@ -21,7 +21,7 @@ public:
 protected:
     void Present(const TextScreen& screen) override;
     char32_t NextKey() override;
-    bool BreakPending() override { return TerminalSession::BreakRequested(); }
+    bool BreakPending() override { return session_.BreakRequested(); }
     [[noreturn]] void Exit(int status) override;
 
 private:
