@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ansi_renderer.h"
+#include "terminal_renderer.h"
 
 namespace console {
 
