@@ -117,11 +117,11 @@ void FileCopier::CopyOneFile(const std::string& name) {
     }
 }
 
-void CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath, bool& GoOn) {
+Outcome CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath) {
     FileCopier copier(console, drives, SourcePath);
     for (const char* name : kCopyList) copier.CopyOneFile(name);
-    if (!copier.CopyOk()) GoOn = false;
     console.Clear();
+    return copier.CopyOk() ? Outcome::GoOn : Outcome::Stop;
 }
 
 }  // namespace install

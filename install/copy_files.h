@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "dos_drives.h"
+#include "outcome.h"
 
 namespace install {
 
@@ -46,8 +47,8 @@ private:
     int file_number_ = 1;
 };
 
-// Copies the whole list; clears GoOn when a file could not be copied, and
-// clears the current window at the end.
-void CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath, bool& GoOn);
+// Copies the whole list and clears the current window at the end; stops
+// when a file could not be copied.
+Outcome CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath);
 
 }  // namespace install

@@ -32,7 +32,7 @@ std::string ShellLauncherText(std::string_view program, std::string_view data_di
            ShellQuoted(program) + " " + ShellQuoted(data_dir) + "\n";
 }
 
-void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
+Outcome WriteLauncher(const host::DosDrives& drives, std::string& DestPath) {
     if (!DestPath.empty() && DestPath.back() == '\\') DestPath.pop_back();
     auto batch = drives.HostPath("Rhyme.bat");
     bool batch_written = batch && ReplaceWithText(*batch, RhymeBatText(DestPath), InstalledMode(0666));
@@ -43,7 +43,7 @@ void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& G
     bool script_written =
         !here.empty() && program && ReplaceWithText(script, ShellLauncherText(*program, here), InstalledMode(0777));
 
-    if (!batch_written || !script_written) GoOn = false;
+    return batch_written && script_written ? Outcome::GoOn : Outcome::Stop;
 }
 
 }  // namespace install

@@ -15,12 +15,11 @@ protected:
     bool Prepare(std::string& dest) {
         MemoryConsole console(U"\r");
         OpenUpperPanel(console);
-        bool GoOn = true;
-        PrepareDestination(console, drives_, dest, GoOn);
+        const Outcome outcome = PrepareDestination(console, drives_, dest);
         message = console.Screen().RowText(9);
         message.erase(message.find_last_not_of(' ') + 1);
         waited = console.KeysLeft() == 0;
-        return GoOn;
+        return outcome == Outcome::GoOn;
     }
     std::string message;
     bool waited = false;
