@@ -19,7 +19,7 @@ std::string ShellQuoted(std::string_view text);
 
 // The POSIX launcher `rhyme`: a shell script that starts the installed
 // program with the destination's host directory as its data directory.
-std::string ShellLauncherText(std::string_view program, std::string_view data_dir);
+std::string ShellLauncherText(std::string_view program, std::string_view dataDir);
 inline constexpr const char* kShellLauncherName = "rhyme";
 
 // Drops one trailing backslash from DestPath, then writes Rhyme.bat and,

@@ -105,9 +105,9 @@ TEST_F(CopyFilesTest, SourcesThatAreNoFileCountAsMissing) {
     EXPECT_FALSE(copier.CopyOk());
     EXPECT_EQ(copier.FileNumber(), 1);
 
-    FileCopier no_drive(console_, drives_, "Q:\\");
-    no_drive.CopyOneFile("Zurerur.exe");
-    EXPECT_FALSE(no_drive.CopyOk());
+    FileCopier noDrive(console_, drives_, "Q:\\");
+    noDrive.CopyOneFile("Zurerur.exe");
+    EXPECT_FALSE(noDrive.CopyOk());
 }
 
 TEST_F(CopyFilesTest, ReadOnlySourceIsCopiedAndTheCopyCanBeReplacedLater) {

@@ -40,7 +40,7 @@ public:
     void Write(std::string_view bytes) const;
     // One byte of input, waiting at most timeoutMs (negative: without limit);
     // Interrupted when a signal was noted meanwhile.
-    ReadResult ReadByte(int timeoutMs, unsigned char& byte) const;
+    [[nodiscard]] ReadResult ReadByte(int timeoutMs, unsigned char& byte) const;
 
     // True from the first Ctrl-C on.
     bool BreakRequested();

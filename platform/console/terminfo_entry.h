@@ -24,7 +24,7 @@ struct TerminfoEntry {
     int pairs = 0;
 
     // The entry of `type`; nullopt when terminfo does not know the type.
-    static std::optional<TerminfoEntry> Load(const char* type);
+    [[nodiscard]] static std::optional<TerminfoEntry> Load(const char* type);
 };
 
 // A capability with its parameters filled in; empty where the terminal lacks it.

@@ -37,7 +37,7 @@ struct Policy {
 
 // Takes care of the terminal on fd; false (errno set) when its modes cannot
 // be read or the wake pipe cannot be made.
-bool Install(int fd, Policy policy);
+[[nodiscard]] bool Install(int fd, Policy policy);
 // Puts back the signal handlers found at Install.
 void Uninstall();
 

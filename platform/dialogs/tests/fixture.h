@@ -2,6 +2,7 @@
 // directory and entered; the current directory and TZ are restored after.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -34,10 +35,10 @@ struct VerseDirectory {
             const utimbuf when{1709647380, 1709647380};
             utime((root / name).c_str(), &when);
         }
-        host::ChangeDirectory(root.string());
+        EXPECT_TRUE(host::ChangeDirectory(root.string()));
     }
     ~VerseDirectory() {
-        host::ChangeDirectory(before);
+        EXPECT_TRUE(host::ChangeDirectory(before));
         std::filesystem::remove_all(root);
     }
 
