@@ -36,7 +36,7 @@ TerminalConsole::TerminalConsole() : Console(Attribute::TerminalDefault()) {
         error_ = "TERM is not set: the terminal's type is unknown";
         return;
     }
-    std::optional<TerminfoEntry> entry = TerminfoEntry::Load(type);
+    std::optional<TerminalCapabilities> entry = CapabilitiesOfType(type);
     if (!entry) {
         error_ = std::string("unknown terminal type \"") + type + "\"";
         return;

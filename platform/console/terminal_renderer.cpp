@@ -29,7 +29,7 @@ int ViewOffset(int extent, int total, int windowFirst, int windowLast, int curso
     return std::clamp(windowFirst, low, high);
 }
 
-TerminalRenderer::TerminalRenderer(TerminfoEntry terminal) : terminal_(std::move(terminal)) {
+TerminalRenderer::TerminalRenderer(TerminalCapabilities terminal) : terminal_(std::move(terminal)) {
     const bool ansiColours = !terminal_.setaf.empty() && !terminal_.setab.empty();
     const bool pcColours = !terminal_.setf.empty() && !terminal_.setb.empty();
     if (ansiColours || pcColours) depth_ = ChooseColorDepth(terminal_.colors, terminal_.pairs);
@@ -69,11 +69,11 @@ void TerminalRenderer::UsePen(const Pen& want) {
     // setf and setb number the colours in the PC order, which swaps red and
     // blue of the ANSI order back.
     if (want.fg != pen_.fg)
-        out_ += terminal_.setaf.empty() ? Parametrised(terminal_.setf, AnsiColor(want.fg))
-                                        : Parametrised(terminal_.setaf, want.fg);
+        out_ += terminal_.setaf.empty() ? TerminfoParam(terminal_.setf, AnsiColor(want.fg))
+                                        : TerminfoParam(terminal_.setaf, want.fg);
     if (want.bg != pen_.bg)
-        out_ += terminal_.setab.empty() ? Parametrised(terminal_.setb, AnsiColor(want.bg))
-                                        : Parametrised(terminal_.setab, want.bg);
+        out_ += terminal_.setab.empty() ? TerminfoParam(terminal_.setb, AnsiColor(want.bg))
+                                        : TerminfoParam(terminal_.setab, want.bg);
     pen_ = want;
     penKnown_ = true;
 }
@@ -82,17 +82,17 @@ void TerminalRenderer::UsePen(const Pen& want) {
 // (when that is known), and the absolute one.
 void TerminalRenderer::MoveCursor(int row, int column) {
     if (row == cursorRow_ && column == cursorCol_) return;
-    std::string best = Parametrised(terminal_.cup, row, column);
+    std::string best = TerminfoParam(terminal_.cup, row, column);
     const auto consider = [&best](std::string motion) {
         if (!motion.empty() && motion.size() < best.size()) best = std::move(motion);
     };
     if (row == cursorRow_ && cursorCol_ >= 0) {
         const int by = column - cursorCol_;
-        consider(by > 0 ? Parametrised(terminal_.cuf, by) : Parametrised(terminal_.cub, -by));
+        consider(by > 0 ? TerminfoParam(terminal_.cuf, by) : TerminfoParam(terminal_.cub, -by));
     }
     if (column == cursorCol_ && cursorRow_ >= 0) {
         const int by = row - cursorRow_;
-        consider(by > 0 ? Parametrised(terminal_.cud, by) : Parametrised(terminal_.cuu, -by));
+        consider(by > 0 ? TerminfoParam(terminal_.cud, by) : TerminfoParam(terminal_.cuu, -by));
     }
     out_ += best;
     ++motions_;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "color_mapping.h"
-#include "terminfo_entry.h"
+#include "terminfo_capabilities.h"
 #include "text_screen.h"
 
 namespace console {
@@ -32,7 +32,7 @@ int ViewOffset(int extent, int total, int windowFirst, int windowLast, int curso
 // colours, light backgrounds are reverse video and bright foregrounds bold.
 class TerminalRenderer {
 public:
-    explicit TerminalRenderer(TerminfoEntry terminal = {});
+    explicit TerminalRenderer(TerminalCapabilities terminal = {});
 
     // Whether the terminal can show the screen at all: it places its cursor.
     bool CanShow() const { return !terminal_.cup.empty(); }
@@ -67,7 +67,7 @@ private:
     const Cell& CellAt(const TextScreen& screen, int row, int column) const;
     Cell& ShownAt(int row, int column);
 
-    TerminfoEntry terminal_;
+    TerminalCapabilities terminal_;
     ColorDepth depth_ = ColorDepth::Mono;
     std::vector<Cell> shown_;
     TerminalSize size_{0, 0};

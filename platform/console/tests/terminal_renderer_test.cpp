@@ -12,17 +12,17 @@
 namespace console {
 namespace {
 
-TerminfoEntry EntryOf(const char* type) {
+TerminalCapabilities EntryOf(const char* type) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
-    std::optional<TerminfoEntry> entry = TerminfoEntry::Load(type);
+    std::optional<TerminalCapabilities> entry = CapabilitiesOfType(type);
     EXPECT_TRUE(entry) << "no terminfo entry for " << type;
-    return entry ? *entry : TerminfoEntry{};
+    return entry ? *entry : TerminalCapabilities{};
 }
 
 // A terminal that can only place its cursor: no colours, no video
 // attributes, no erasing, no margins to switch off.
-TerminfoEntry DumbWithCursor() {
-    TerminfoEntry entry = EntryOf("dumb");
+TerminalCapabilities DumbWithCursor() {
+    TerminalCapabilities entry = EntryOf("dumb");
     entry.cup = "\x1b[%i%p1%d;%p2%dH";
     return entry;
 }
@@ -85,7 +85,7 @@ struct Look {
 
 struct TerminalCase {
     const char* type;
-    TerminfoEntry (*entry)(const char*);
+    TerminalCapabilities (*entry)(const char*);
     Look banner, panel, value, endPanel;
 };
 
