@@ -63,30 +63,30 @@ ssize_t ReadBlock(int fd, char* buffer, std::size_t size) {
 }  // namespace
 
 FileCopier::FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath)
-    : console_(console), drives_(drives), source_dir_(SourcePath) {
-    if (source_dir_.empty() || source_dir_.back() != '\\') source_dir_ += '\\';
+    : console_(console), drives_(drives), sourceDir_(SourcePath) {
+    if (sourceDir_.empty() || sourceDir_.back() != '\\') sourceDir_ += '\\';
 }
 
 void FileCopier::CopyOneFile(const std::string& name) {
-    if (!copy_ok_) return;
-    struct stat source_info {};
-    auto source_path = drives_.HostPath(source_dir_ + name);
-    Descriptor source(source_path ? OpenSource(*source_path, source_info) : -1);
+    if (!copyOk_) return;
+    struct stat sourceInfo {};
+    auto sourcePath = drives_.HostPath(sourceDir_ + name);
+    Descriptor source(sourcePath ? OpenSource(*sourcePath, sourceInfo) : -1);
     if (!source.Valid()) {
-        copy_ok_ = false;
+        copyOk_ = false;
         return;
     }
-    console_.Write("  Copying file " + std::to_string(file_number_));
-    ++file_number_;
+    console_.Write("  Copying file " + std::to_string(fileNumber_));
+    ++fileNumber_;
 
-    auto copy_path = drives_.HostPath(name);
-    if (copy_path && IsSameFile(*copy_path, source_info)) {
+    auto copyPath = drives_.HostPath(name);
+    if (copyPath && IsSameFile(*copyPath, sourceInfo)) {
         console_.NewLine();
         return;
     }
-    Descriptor copy(copy_path ? open(copy_path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1);
+    Descriptor copy(copyPath ? open(copyPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1);
     if (!copy.Valid()) {
-        copy_ok_ = false;
+        copyOk_ = false;
         console_.NewLine();
         return;
     }
@@ -105,23 +105,23 @@ void FileCopier::CopyOneFile(const std::string& name) {
         }
     }
     // The mode may not be settable (some file systems); the copy is still good.
-    fchmod(copy.Get(), InstalledMode(source_info.st_mode));
+    fchmod(copy.Get(), InstalledMode(sourceInfo.st_mode));
     if (!copy.Close()) whole = false;
     source.Close();
     console_.NewLine();
     if (!whole) {
         // Only a whole copy may stand under the name: a program or data file
         // cut short would fail later, far from the cause.
-        unlink(copy_path->c_str());
-        copy_ok_ = false;
+        unlink(copyPath->c_str());
+        copyOk_ = false;
     }
 }
 
-void CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath, bool& GoOn) {
+Outcome CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath) {
     FileCopier copier(console, drives, SourcePath);
     for (const char* name : kCopyList) copier.CopyOneFile(name);
-    if (!copier.CopyOk()) GoOn = false;
     console.Clear();
+    return copier.CopyOk() ? Outcome::GoOn : Outcome::Stop;
 }
 
 }  // namespace install

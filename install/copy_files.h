@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "dos_drives.h"
+#include "outcome.h"
 
 namespace install {
 
@@ -35,19 +36,19 @@ public:
     FileCopier(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath);
 
     void CopyOneFile(const std::string& name);
-    bool CopyOk() const { return copy_ok_; }
-    int FileNumber() const { return file_number_; }
+    bool CopyOk() const { return copyOk_; }
+    int FileNumber() const { return fileNumber_; }
 
 private:
     console::Console& console_;
     const host::DosDrives& drives_;
-    std::string source_dir_;
-    bool copy_ok_ = true;
-    int file_number_ = 1;
+    std::string sourceDir_;
+    bool copyOk_ = true;
+    int fileNumber_ = 1;
 };
 
-// Copies the whole list; clears GoOn when a file could not be copied, and
-// clears the current window at the end.
-void CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath, bool& GoOn);
+// Copies the whole list and clears the current window at the end; stops
+// when a file could not be copied.
+Outcome CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath);
 
 }  // namespace install

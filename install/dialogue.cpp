@@ -12,37 +12,30 @@ std::string GetDefaultSource(const host::DosDrives& drives) {
     return start;
 }
 
-bool ReadDriveKey(Console& console, char& letter, bool& GoOn) {
+DriveKey ReadDriveKey(Console& console) {
     for (;;) {
         char32_t key = console.ReadKey();
-        if (key == console::kEscape) {
-            GoOn = false;
-            return false;
-        }
+        if (key == console::kEscape) return {Outcome::Stop};
         if (key == console::kEnter) {
             console.NewLine();
-            return false;
+            return {};
         }
         if (key >= U'a' && key <= U'z') key = key - U'a' + U'A';
         if (key >= U'A' && key <= U'Z') {
-            letter = static_cast<char>(key);
+            const char letter = static_cast<char>(key);
             console.Write(std::string(1, letter));
-            return true;
+            return {Outcome::GoOn, letter};
         }
     }
 }
 
-void ReadYesNo(Console& console, bool& Confirmed, bool& GoOn) {
+Answer ReadYesNo(Console& console) {
     for (;;) {
         char32_t key = console.ReadKey();
-        if (key == console::kEscape) {
-            GoOn = false;
-            return;
-        }
+        if (key == console::kEscape) return Answer::Escape;
         if (key == U'Y' || key == U'y' || key == U'N' || key == U'n') {
-            Confirmed = key == U'Y' || key == U'y';
             console.Write(std::string(1, static_cast<char>(key)));
-            return;
+            return key == U'Y' || key == U'y' ? Answer::Yes : Answer::No;
         }
     }
 }
@@ -56,12 +49,12 @@ void WriteLine(Console& console, std::string_view text) {
 
 // The layout shared by both prompts: a question on row 2, the default on row
 // 4, the two hint rows 5 and 6, and the input on row 8.
-void WritePrompt(Console& console, std::string_view question, const std::string& default_value, std::string_view hint) {
+void WritePrompt(Console& console, std::string_view question, const std::string& defaultValue, std::string_view hint) {
     console.NewLine();
     WriteLine(console, question);
     console.NewLine();
     console.Write("  Default: ");
-    WriteValue(console, default_value);
+    WriteValue(console, defaultValue);
     WriteLine(console, "  Simply press Enter to use the default or");
     WriteLine(console, hint);
     console.NewLine();
@@ -70,31 +63,32 @@ void WritePrompt(Console& console, std::string_view question, const std::string&
 
 }  // namespace
 
-void AskSource(Console& console, const std::string& default_source, std::string& source, bool& GoOn) {
+Outcome AskSource(Console& console, const std::string& defaultSource, std::string& source) {
     OpenUpperPanel(console);
-    WritePrompt(console, "  Enter the drive letter for the source disk to copy files from.", default_source,
+    WritePrompt(console, "  Enter the drive letter for the source disk to copy files from.", defaultSource,
                 "  type another drive letter and press Enter.");
-    char letter = 0;
-    source = ReadDriveKey(console, letter, GoOn) ? std::string(1, letter) + ":\\" : default_source;
+    const DriveKey key = ReadDriveKey(console);
+    source = key.letter != 0 ? std::string(1, key.letter) + ":\\" : defaultSource;
+    return key.outcome;
 }
 
-void AskDestination(Console& console, const std::string& default_dest, std::string& destination) {
+void AskDestination(Console& console, const std::string& defaultDest, std::string& destination) {
     OpenLowerPanel(console);
-    WritePrompt(console, "  Enter the destination drive and directory to install the program in.", default_dest,
+    WritePrompt(console, "  Enter the destination drive and directory to install the program in.", defaultDest,
                 "  type another path and press Enter.");
     std::string line = console.ReadLine();
-    destination = line.empty() ? default_dest : line;
+    destination = line.empty() ? defaultDest : line;
 }
 
-void ConfirmPaths(Console& console, const std::string& default_source, const std::string& source,
-                  const std::string& default_dest, const std::string& destination, bool& GoOn, bool& Confirmed) {
+Answer ConfirmPaths(Console& console, const std::string& defaultSource, const std::string& source,
+                    const std::string& defaultDest, const std::string& destination) {
     OpenUpperPanel(console);
     console.NewLine();
     console.Write("  Default Source:      ");
-    WriteValue(console, default_source);
+    WriteValue(console, defaultSource);
     console.NewLine();
     console.Write("  Default Destination: ");
-    WriteValue(console, default_dest);
+    WriteValue(console, defaultDest);
     OpenLowerPanel(console);
     console.NewLine();
     console.Write("  Source:      ");
@@ -104,23 +98,29 @@ void ConfirmPaths(Console& console, const std::string& default_source, const std
     WriteValue(console, destination);
     console.NewLine();
     console.Write("  Are these correct (Y/N/ESC)? ");
-    ReadYesNo(console, Confirmed, GoOn);
+    const Answer answer = ReadYesNo(console);
     ClearPanels(console);
+    return answer;
 }
 
-void AskPaths(Console& console, const host::DosDrives& drives, std::string& SourcePath, std::string& DestPath,
-              bool& GoOn) {
+Outcome AskPaths(Console& console, const host::DosDrives& drives, std::string& SourcePath, std::string& DestPath) {
     const std::string DefaultSource = GetDefaultSource(drives);
     SourcePath = DefaultSource;
     const std::string DefaultDest = kDefaultDest;
     DestPath = DefaultDest;
     bool Confirmed = false;
+    bool GoOn = true;
     while (!Confirmed && GoOn) {
-        AskSource(console, DefaultSource, SourcePath, GoOn);
+        GoOn = AskSource(console, DefaultSource, SourcePath) == Outcome::GoOn;
         if (GoOn) AskDestination(console, DefaultDest, DestPath);
         ClearPanels(console);
-        if (GoOn) ConfirmPaths(console, DefaultSource, SourcePath, DefaultDest, DestPath, GoOn, Confirmed);
+        if (GoOn) {
+            const Answer answer = ConfirmPaths(console, DefaultSource, SourcePath, DefaultDest, DestPath);
+            GoOn = answer != Answer::Escape;
+            Confirmed = answer == Answer::Yes;
+        }
     }
+    return GoOn ? Outcome::GoOn : Outcome::Stop;
 }
 
 }  // namespace install

@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "dos_drives.h"
+#include "outcome.h"
 
 namespace install {
 
@@ -13,19 +14,27 @@ inline constexpr const char* kDefaultDest = "C:\\Rhyme";
 // drive C or D or on no drive at all.
 std::string GetDefaultSource(const host::DosDrives& drives);
 
-// Reads keys until a letter, Enter or Esc. A letter is shown in upper case
-// and stored in `letter` (result true); Enter writes a line break; Esc clears
-// GoOn.
-bool ReadDriveKey(console::Console& console, char& letter, bool& GoOn);
-// Reads keys until Y, N (shown as typed) or Esc (clears GoOn).
-void ReadYesNo(console::Console& console, bool& Confirmed, bool& GoOn);
+// The key that ends the source prompt: a letter, Enter (the default) or Esc.
+struct DriveKey {
+    Outcome outcome = Outcome::GoOn;  // Stop after Esc
+    char letter = 0;                  // the letter taken, in upper case; 0 after Enter and Esc
+};
+// Reads keys until a letter, Enter or Esc. A letter is shown in upper case;
+// Enter writes a line break.
+[[nodiscard]] DriveKey ReadDriveKey(console::Console& console);
 
-void AskSource(console::Console& console, const std::string& default_source, std::string& source, bool& GoOn);
-void AskDestination(console::Console& console, const std::string& default_dest, std::string& destination);
-void ConfirmPaths(console::Console& console, const std::string& default_source, const std::string& source,
-                  const std::string& default_dest, const std::string& destination, bool& GoOn, bool& Confirmed);
-// Asks for source and destination until they are confirmed or Esc is pressed.
-void AskPaths(console::Console& console, const host::DosDrives& drives, std::string& SourcePath, std::string& DestPath,
-              bool& GoOn);
+// The answer to the confirmation.
+enum class [[nodiscard]] Answer{Yes, No, Escape};
+// Reads keys until Y, N (shown as typed) or Esc.
+Answer ReadYesNo(console::Console& console);
+
+Outcome AskSource(console::Console& console, const std::string& defaultSource, std::string& source);
+void AskDestination(console::Console& console, const std::string& defaultDest, std::string& destination);
+Answer ConfirmPaths(console::Console& console, const std::string& defaultSource, const std::string& source,
+                    const std::string& defaultDest, const std::string& destination);
+// Asks for source and destination until they are confirmed (GoOn) or Esc is
+// pressed (Stop).
+Outcome AskPaths(console::Console& console, const host::DosDrives& drives, std::string& SourcePath,
+                 std::string& DestPath);
 
 }  // namespace install

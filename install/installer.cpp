@@ -10,20 +10,17 @@ namespace install {
 
 int RunInstaller(console::Console& console, host::DosDrives& drives) {
     bool InstallOk = false;
-    bool GoOn = true;
     std::string SourcePath;
     std::string DestPath;
 
     ShowBanner(console);
-    AskPaths(console, drives, SourcePath, DestPath, GoOn);
+    bool GoOn = AskPaths(console, drives, SourcePath, DestPath) == Outcome::GoOn;
     if (GoOn) {
         OpenUpperPanel(console);
-        PrepareDestination(console, drives, DestPath, GoOn);
-        if (GoOn) CopyFiles(console, drives, SourcePath, GoOn);
-        if (GoOn) {
-            WriteLauncher(drives, DestPath, GoOn);
-            if (GoOn) InstallOk = true;
-        }
+        GoOn = PrepareDestination(console, drives, DestPath) == Outcome::GoOn;
+        if (GoOn) GoOn = CopyFiles(console, drives, SourcePath) == Outcome::GoOn;
+        if (GoOn) GoOn = WriteLauncher(drives, DestPath) == Outcome::GoOn;
+        InstallOk = GoOn;
     }
     ShowEnd(console, InstallOk);
     RestoreScreen(console);

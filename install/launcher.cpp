@@ -25,25 +25,25 @@ std::string ShellQuoted(std::string_view text) {
     return quoted;
 }
 
-std::string ShellLauncherText(std::string_view program, std::string_view data_dir) {
+std::string ShellLauncherText(std::string_view program, std::string_view dataDir) {
     return "#!/bin/sh\n"
            "# Starts Tavin Zurerur Dictionary with the rhyme data installed beside it.\n"
            "exec " +
-           ShellQuoted(program) + " " + ShellQuoted(data_dir) + "\n";
+           ShellQuoted(program) + " " + ShellQuoted(dataDir) + "\n";
 }
 
-void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
+Outcome WriteLauncher(const host::DosDrives& drives, std::string& DestPath) {
     if (!DestPath.empty() && DestPath.back() == '\\') DestPath.pop_back();
     auto batch = drives.HostPath("Rhyme.bat");
-    bool batch_written = batch && ReplaceWithText(*batch, RhymeBatText(DestPath), InstalledMode(0666));
+    bool batchWritten = batch && ReplaceWithText(*batch, RhymeBatText(DestPath), InstalledMode(0666));
 
     std::string here = drives.CurrentHostDirectory();
     auto program = drives.HostPath("Zurerur.exe");
     std::string script = here + (here.ends_with('/') ? "" : "/") + kShellLauncherName;
-    bool script_written =
+    bool scriptWritten =
         !here.empty() && program && ReplaceWithText(script, ShellLauncherText(*program, here), InstalledMode(0777));
 
-    if (!batch_written || !script_written) GoOn = false;
+    return batchWritten && scriptWritten ? Outcome::GoOn : Outcome::Stop;
 }
 
 }  // namespace install

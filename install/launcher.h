@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dos_drives.h"
+#include "outcome.h"
 
 namespace install {
 
@@ -18,14 +19,14 @@ std::string ShellQuoted(std::string_view text);
 
 // The POSIX launcher `rhyme`: a shell script that starts the installed
 // program with the destination's host directory as its data directory.
-std::string ShellLauncherText(std::string_view program, std::string_view data_dir);
+std::string ShellLauncherText(std::string_view program, std::string_view dataDir);
 inline constexpr const char* kShellLauncherName = "rhyme";
 
 // Drops one trailing backslash from DestPath, then writes Rhyme.bat and,
 // beside it, the shell launcher into the current directory, each whole or
 // not at all (a launcher found there before then stays as it was). Their
-// modes are 0666 and 0777 less the umask. Clears GoOn when either could not
-// be written.
-void WriteLauncher(const host::DosDrives& drives, std::string& DestPath, bool& GoOn);
+// modes are 0666 and 0777 less the umask. Stops when either could not be
+// written.
+Outcome WriteLauncher(const host::DosDrives& drives, std::string& DestPath);
 
 }  // namespace install

@@ -41,7 +41,7 @@ int main(int, char** argv) {
 
     console::TerminalConsole console;
     if (!console.Active()) {
-        std::fputs("Install: standard input and output must be a terminal.\n", stderr);
+        std::fprintf(stderr, "Install: %s.\n", console.Error().c_str());
         return 1;
     }
     return install::RunInstaller(console, drives);

@@ -38,31 +38,33 @@ void Complain(console::Console& console, const std::string& message) {
 
 }  // namespace
 
-void PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath, bool& GoOn) {
+Outcome PrepareDestination(console::Console& console, host::DosDrives& drives, std::string& DestPath) {
     std::u32string typed = DecodeUtf8Text(DestPath);
     if (typed.size() < 3 || !IsPlainPath(DestPath, typed)) {
         Complain(console, "  Error: bad path name entered.  Press Enter: ");
-        GoOn = false;
-        return;
+        return Outcome::Stop;
     }
     if (typed.size() > 3 && DestPath.back() == '\\') DestPath.pop_back();
 
     std::string first;
     AppendUtf8(first, typed[0]);
     if (first.size() != 1 || !drives.ChangeDirectory(first + ":\\")) {
-        GoOn = false;
         Complain(console, "  Error: " + first + " is a bad drive letter.  Press Enter: ");
-        return;
+        return Outcome::Stop;
     }
 
+    // A level that cannot be entered stops the installation, but the later
+    // levels are still made and entered.
+    Outcome outcome = Outcome::GoOn;
     Levels levels;
     int count = SplitLevels(DestPath, levels);
     for (int i = 0; i < count; ++i) {
         const std::string& level = levels[static_cast<std::size_t>(i)];
         if (level.empty()) continue;
         drives.MakeDirectory(level);  // fails harmlessly when the directory exists
-        if (!drives.ChangeDirectory(level)) GoOn = false;
+        if (!drives.ChangeDirectory(level)) outcome = Outcome::Stop;
     }
+    return outcome;
 }
 
 }  // namespace install

@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool GoOn = true;
     console::MemoryConsole console(U"\r\r\r\r");
     try {
-        install::PrepareDestination(console, drives, dest, GoOn);
-        if (GoOn) install::CopyFiles(console, drives, "A:\\", GoOn);
-        if (GoOn) install::WriteLauncher(drives, dest, GoOn);
+        GoOn = install::PrepareDestination(console, drives, dest) == install::Outcome::GoOn;
+        if (GoOn) GoOn = install::CopyFiles(console, drives, "A:\\") == install::Outcome::GoOn;
+        if (GoOn) GoOn = install::WriteLauncher(drives, dest) == install::Outcome::GoOn;
     } catch (const console::MemoryConsole::ScriptExhausted&) {
         Fail("asked for more keys than a user would give", typed);
     }

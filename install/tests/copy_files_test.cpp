@@ -32,9 +32,7 @@ protected:
 };
 
 TEST_F(CopyFilesTest, CopiesTheWholeListAndClearsThePanel) {
-    bool GoOn = true;
-    CopyFiles(console_, drives_, "A:\\", GoOn);
-    EXPECT_TRUE(GoOn);
+    EXPECT_EQ(CopyFiles(console_, drives_, "A:\\"), Outcome::GoOn);
     ExpectInstalledIn(home_ / "Rhyme");
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), ReadFileBytes(floppy_ / "Rhyme.bat"));
     EXPECT_EQ(ModeOf(home_ / "Rhyme" / "Zurerur.exe"), 0755u) << "the program stays runnable";
@@ -44,9 +42,7 @@ TEST_F(CopyFilesTest, CopiesTheWholeListAndClearsThePanel) {
 
 TEST_F(CopyFilesTest, FilesOfTheSameNamesAreReplacedWhole) {
     for (const char* name : kCopyList) WriteFileBytes(home_ / "Rhyme" / name, std::string(9000, 'x'));
-    bool GoOn = true;
-    CopyFiles(console_, drives_, "A:\\", GoOn);
-    EXPECT_TRUE(GoOn);
+    EXPECT_EQ(CopyFiles(console_, drives_, "A:\\"), Outcome::GoOn);
     ExpectInstalledIn(home_ / "Rhyme");
 }
 
@@ -98,9 +94,7 @@ TEST_F(CopyFilesTest, TheFirstMissingFileEndsTheCopying) {
     ExpectInstalledIn(home_ / "Rhyme", 14);
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), ReadFileBytes(floppy_ / "Rhyme.bat"));
 
-    bool GoOn = true;
-    CopyFiles(console_, drives_, "A:\\", GoOn);
-    EXPECT_FALSE(GoOn);
+    EXPECT_EQ(CopyFiles(console_, drives_, "A:\\"), Outcome::Stop);
 }
 
 TEST_F(CopyFilesTest, SourcesThatAreNoFileCountAsMissing) {
@@ -111,9 +105,9 @@ TEST_F(CopyFilesTest, SourcesThatAreNoFileCountAsMissing) {
     EXPECT_FALSE(copier.CopyOk());
     EXPECT_EQ(copier.FileNumber(), 1);
 
-    FileCopier no_drive(console_, drives_, "Q:\\");
-    no_drive.CopyOneFile("Zurerur.exe");
-    EXPECT_FALSE(no_drive.CopyOk());
+    FileCopier noDrive(console_, drives_, "Q:\\");
+    noDrive.CopyOneFile("Zurerur.exe");
+    EXPECT_FALSE(noDrive.CopyOk());
 }
 
 TEST_F(CopyFilesTest, ReadOnlySourceIsCopiedAndTheCopyCanBeReplacedLater) {
@@ -153,12 +147,10 @@ TEST_F(CopyFilesTest, CopiesTakeTheSourcesModeLessTheUmaskKeepingReadAndWriteFor
 
 TEST_F(CopyFilesTest, ASourceThatIsTheCopyIsNeverEmptied) {
     ASSERT_TRUE(drives_.ChangeDirectory("A:\\"));
-    bool GoOn = true;
     FileCopier copier(console_, drives_, "A:\\");
     copier.CopyOneFile("Zurerur.exe");
     EXPECT_EQ(LastLine(), "  Copying file 1") << "no dots: nothing was copied";
-    CopyFiles(console_, drives_, "a:\\", GoOn);
-    EXPECT_TRUE(GoOn);
+    EXPECT_EQ(CopyFiles(console_, drives_, "a:\\"), Outcome::GoOn);
     std::size_t size = 5000;
     for (const char* name : kCopyList) {
         EXPECT_EQ(ReadFileBytes(floppy_ / name), SampleBytes(name, size)) << name;

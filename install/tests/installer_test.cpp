@@ -156,13 +156,13 @@ TEST_F(InstallerTest, ALetterEndsTheSourcePromptAtOnce) {
 TEST_F(InstallerTest, NAsksAgainWithTheFirstDefaults) {
     drives_.Assign('B', floppy_.string());
     EXPECT_EQ(Run(U"bC:\\Other\rn\r\ry\r"), 0);
-    const TextScreen& first_confirm = AtKey(10);
-    EXPECT_EQ(Row(first_confirm, 18), "  Source:      B:\\");
-    EXPECT_EQ(Row(first_confirm, 20), "  Destination: C:\\Other");
-    const TextScreen& source_again = AtKey(11);
-    EXPECT_EQ(Row(source_again, 11), "  Default: A:\\");
-    EXPECT_EQ(Row(source_again, 15), "  Enter:");
-    EXPECT_TRUE(RowsBlank(source_again, 17, 25));
+    const TextScreen& firstConfirm = AtKey(10);
+    EXPECT_EQ(Row(firstConfirm, 18), "  Source:      B:\\");
+    EXPECT_EQ(Row(firstConfirm, 20), "  Destination: C:\\Other");
+    const TextScreen& sourceAgain = AtKey(11);
+    EXPECT_EQ(Row(sourceAgain, 11), "  Default: A:\\");
+    EXPECT_EQ(Row(sourceAgain, 15), "  Enter:");
+    EXPECT_TRUE(RowsBlank(sourceAgain, 17, 25));
     EXPECT_EQ(Row(AtKey(12), 20), "  Default: C:\\Rhyme");
     EXPECT_EQ(Row(AtKey(13), 18), "  Source:      A:\\");
     EXPECT_EQ(Row(AtKey(13), 20), "  Destination: C:\\Rhyme");
@@ -266,10 +266,10 @@ TEST_F(InstallerTest, DefaultSource) {
         drives_.StartIn(c.start.string());
         EXPECT_EQ(GetDefaultSource(drives_), c.expected) << c.start;
     }
-    host::DosDrives only_b;
-    only_b.Assign('B', floppy_.string());
-    only_b.StartIn((floppy_ / "DIST").string());
-    EXPECT_EQ(GetDefaultSource(only_b), "B:\\DIST");
+    host::DosDrives onlyB;
+    onlyB.Assign('B', floppy_.string());
+    onlyB.StartIn((floppy_ / "DIST").string());
+    EXPECT_EQ(GetDefaultSource(onlyB), "B:\\DIST");
 }
 
 }  // namespace

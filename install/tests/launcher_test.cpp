@@ -14,16 +14,14 @@ namespace {
 
 class LauncherTest : public InstallFixture {
 protected:
-    // Prepares `dest` and writes the launchers there; GoOn afterwards.
+    // Prepares `dest` and writes the launchers there; whether the
+    // installation goes on afterwards.
     bool Install(std::string dest) {
         console::MemoryConsole console(U"");
-        bool GoOn = true;
-        PrepareDestination(console, drives_, dest, GoOn);
-        EXPECT_TRUE(GoOn) << dest;
+        EXPECT_EQ(PrepareDestination(console, drives_, dest), Outcome::GoOn) << dest;
         auto program = drives_.HostPath("Zurerur.exe");
         if (!fs::exists(*program)) WriteFileBytes(*program, "#!/bin/sh\n");
-        WriteLauncher(drives_, dest, GoOn);
-        return GoOn;
+        return WriteLauncher(drives_, dest) == Outcome::GoOn;
     }
 };
 

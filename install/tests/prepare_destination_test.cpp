@@ -15,12 +15,11 @@ protected:
     bool Prepare(std::string& dest) {
         MemoryConsole console(U"\r");
         OpenUpperPanel(console);
-        bool GoOn = true;
-        PrepareDestination(console, drives_, dest, GoOn);
+        const Outcome outcome = PrepareDestination(console, drives_, dest);
         message = console.Screen().RowText(9);
         message.erase(message.find_last_not_of(' ') + 1);
         waited = console.KeysLeft() == 0;
-        return GoOn;
+        return outcome == Outcome::GoOn;
     }
     std::string message;
     bool waited = false;
@@ -72,7 +71,7 @@ TEST_F(PrepareDestinationTest, EntersTheDestination) {
     fs::create_directories(home_ / "Old");
     struct Case {
         const char* dest;
-        const char* dest_after;
+        const char* destAfter;
         const char* current;
     };
     const Case cases[] = {
@@ -90,7 +89,7 @@ TEST_F(PrepareDestinationTest, EntersTheDestination) {
         std::string dest = c.dest;
         EXPECT_TRUE(Prepare(dest)) << c.dest;
         EXPECT_EQ(message, "") << c.dest;
-        EXPECT_EQ(dest, c.dest_after) << c.dest;
+        EXPECT_EQ(dest, c.destAfter) << c.dest;
         EXPECT_EQ(drives_.CurrentDirectory(), c.current) << c.dest;
     }
     EXPECT_TRUE(fs::is_directory(home_ / "Rhyme" / "Sub"));

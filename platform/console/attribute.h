@@ -39,7 +39,7 @@ public:
     }
     static constexpr Attribute TerminalDefault() { return Attribute(0, true); }
 
-    constexpr bool IsTerminalDefault() const { return terminal_default_; }
+    constexpr bool IsTerminalDefault() const { return terminalDefault_; }
     constexpr std::uint8_t Byte() const { return byte_; }
     constexpr int Background() const { return byte_ >> 4; }
     constexpr int Foreground() const { return byte_ & 0x0F; }
@@ -47,9 +47,9 @@ public:
     friend constexpr bool operator==(Attribute, Attribute) = default;
 
 private:
-    constexpr Attribute(std::uint8_t byte, bool terminal_default) : byte_(byte), terminal_default_(terminal_default) {}
+    constexpr Attribute(std::uint8_t byte, bool terminalDefault) : byte_(byte), terminalDefault_(terminalDefault) {}
     std::uint8_t byte_;
-    bool terminal_default_;
+    bool terminalDefault_;
 };
 
 }  // namespace console

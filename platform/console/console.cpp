@@ -51,18 +51,18 @@ std::string Console::ReadLine() {
                 while (!line.empty()) EraseLineCharacter(line);
                 break;
             case kCtrlD:
-                if (line.size() < previous_line_.size()) EchoLineCharacter(line, previous_line_[line.size()]);
+                if (line.size() < previousLine_.size()) EchoLineCharacter(line, previousLine_[line.size()]);
                 break;
             case kCtrlF:
-                while (line.size() < previous_line_.size() && line.size() < kMaxLineLength)
-                    EchoLineCharacter(line, previous_line_[line.size()]);
+                while (line.size() < previousLine_.size() && line.size() < kMaxLineLength)
+                    EchoLineCharacter(line, previousLine_[line.size()]);
                 break;
             default:
                 if (key >= U' ' && key != 0x7F) EchoLineCharacter(line, key);
         }
     }
     NewLine();
-    previous_line_ = line;
+    previousLine_ = line;
     std::string text;
     for (char32_t ch : line) AppendUtf8(text, ch);
     return text;

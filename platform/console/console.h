@@ -76,7 +76,7 @@ private:
 
     TextScreen screen_;
     Attribute start_;
-    std::u32string previous_line_;
+    std::u32string previousLine_;
     bool breaking_ = false;
 };
 

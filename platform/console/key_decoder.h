@@ -8,8 +8,8 @@ namespace console {
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
-    // The next byte if one arrives within timeout_ms.
-    virtual std::optional<unsigned char> Next(int timeout_ms) = 0;
+    // The next byte if one arrives within timeoutMs.
+    virtual std::optional<unsigned char> Next(int timeoutMs) = 0;
 };
 
 // How long the rest of an escape sequence or of a UTF-8 character may take to

@@ -24,23 +24,23 @@ public:
 
     // Makes Ctrl-Break pending from the first output operation that finds
     // `condition` true of the screen, as if it had been pressed during output.
-    void BreakWhen(std::function<bool(const TextScreen&)> condition) { break_when_ = std::move(condition); }
+    void BreakWhen(std::function<bool(const TextScreen&)> condition) { breakWhen_ = std::move(condition); }
 
     // The screen as it stood at each key read, in order.
-    const std::vector<TextScreen>& ScreensAtKeys() const { return screens_at_keys_; }
-    std::size_t KeysLeft() const { return keys_.size() - next_key_; }
+    const std::vector<TextScreen>& ScreensAtKeys() const { return screensAtKeys_; }
+    std::size_t KeysLeft() const { return keys_.size() - nextKey_; }
 
 protected:
     void Present(const TextScreen&) override {}
     char32_t NextKey() override;
-    bool BreakPending() override { return break_when_ && break_when_(Screen()); }
+    bool BreakPending() override { return breakWhen_ && breakWhen_(Screen()); }
     [[noreturn]] void Exit(int status) override { throw ProgramExit{status}; }
 
 private:
     std::u32string keys_;
-    std::size_t next_key_ = 0;
-    std::vector<TextScreen> screens_at_keys_;
-    std::function<bool(const TextScreen&)> break_when_;
+    std::size_t nextKey_ = 0;
+    std::vector<TextScreen> screensAtKeys_;
+    std::function<bool(const TextScreen&)> breakWhen_;
 };
 
 }  // namespace console

@@ -1,6 +1,10 @@
 #include "terminal_console.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "key_decoder.h"
 
@@ -10,9 +14,9 @@ namespace {
 class SessionBytes final : public ByteSource {
 public:
     explicit SessionBytes(const TerminalSession& session) : session_(session) {}
-    std::optional<unsigned char> Next(int timeout_ms) override {
+    std::optional<unsigned char> Next(int timeoutMs) override {
         unsigned char byte = 0;
-        if (session_.ReadByte(timeout_ms, byte) != TerminalSession::ReadResult::kByte) return std::nullopt;
+        if (session_.ReadByte(timeoutMs, byte) != TerminalSession::ReadResult::Byte) return std::nullopt;
         return byte;
     }
 
@@ -23,29 +27,57 @@ private:
 }  // namespace
 
 TerminalConsole::TerminalConsole() : Console(Attribute::TerminalDefault()) {
-    if (Active()) Present(Screen());
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error_ = "standard input and output must be a terminal";
+        return;
+    }
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0') {
+        error_ = "TERM is not set: the terminal's type is unknown";
+        return;
+    }
+    std::optional<TerminalCapabilities> entry = CapabilitiesOfType(type);
+    if (!entry) {
+        error_ = std::string("unknown terminal type \"") + type + "\"";
+        return;
+    }
+    renderer_ = TerminalRenderer(std::move(*entry));
+    if (!renderer_.CanShow()) {
+        error_ = std::string("the terminal \"") + type + "\" cannot place its cursor";
+        return;
+    }
+    session_ = std::make_unique<TerminalSession>(renderer_.RestoreSequence());
+    if (!session_->Active()) {
+        error_ = std::string("cannot take the terminal: ") + std::strerror(errno);
+        return;
+    }
+    Present(Screen());
 }
 
-TerminalConsole::~TerminalConsole() { session_.Restore(); }
+TerminalConsole::~TerminalConsole() {
+    if (session_) session_->Restore();
+}
 
 void TerminalConsole::Present(const TextScreen& screen) {
     if (!Active()) return;
-    if (TerminalSession::TakeRedrawRequest()) renderer_.Invalidate();
-    session_.Write(renderer_.Render(screen, session_.Size()));
+    if (session_->TakeRedrawRequest()) renderer_.Invalidate();
+    session_->Write(renderer_.Render(screen, session_->Size()));
 }
 
 char32_t TerminalConsole::NextKey() {
-    SessionBytes rest(session_);
+    // Without a terminal nobody is there to answer: end as on Ctrl-Break.
+    if (!Active()) return kCtrlC;
+    SessionBytes rest(*session_);
     for (;;) {
-        if (TerminalSession::BreakRequested()) return kCtrlC;
+        if (session_->BreakRequested()) return kCtrlC;
         unsigned char byte = 0;
-        switch (session_.ReadByte(-1, byte)) {
-            case TerminalSession::ReadResult::kByte: return DecodeKey(byte, rest);
-            case TerminalSession::ReadResult::kEnd:
+        switch (session_->ReadByte(-1, byte)) {
+            case TerminalSession::ReadResult::Byte: return DecodeKey(byte, rest);
+            case TerminalSession::ReadResult::End:
                 // The terminal went away: nobody is left to answer, so end as on Ctrl-Break.
                 return kCtrlC;
-            case TerminalSession::ReadResult::kTimeout:
-            case TerminalSession::ReadResult::kInterrupted:
+            case TerminalSession::ReadResult::Timeout:
+            case TerminalSession::ReadResult::Interrupted:
                 Present(Screen());  // a resize or a return from a stop redraws here
                 break;
         }
@@ -53,7 +85,7 @@ char32_t TerminalConsole::NextKey() {
 }
 
 void TerminalConsole::Exit(int status) {
-    session_.Restore();
+    if (session_) session_->Restore();
     std::exit(status);
 }
 

@@ -1,122 +1,62 @@
 #include "terminal_session.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "terminal_guard.h"
+
 namespace console {
 namespace {
 
-// State shared with the signal handlers, which may use only what is
-// async-signal-safe: write(2), tcsetattr(3), signal(2), sigaction(2),
-// sigprocmask(2) (the program has one thread), raise(3).
-volatile sig_atomic_t g_break_requested = 0;
-volatile sig_atomic_t g_redraw_requested = 0;
-volatile sig_atomic_t g_session_active = 0;
-termios g_saved_mode;
-termios g_console_mode;
-
-constexpr char kGiveBack[] = "\x1b[0m\x1b[?25h\x1b[?7h";
-// SIGXCPU: the CPU-time limit (ulimit -t) ends the program like a request to end.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
-
-void GiveTerminalBack() {
-    if (!g_session_active) return;
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
-    ssize_t ignored = write(STDOUT_FILENO, kGiveBack, sizeof kGiveBack - 1);
-    (void)ignored;
-}
-
-void Handle(int sig, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a wait for a key must see Ctrl-C at once
-    sigaction(sig, &action, nullptr);
-}
-
-void OnInterrupt(int) { g_break_requested = 1; }
-void OnResize(int) { g_redraw_requested = 1; }
-
-// Delivers `sig` again with its default action, from inside its handler
-// (where it is blocked until unblocked here).
-void RaiseDefault(int sig) {
-    signal(sig, SIG_DFL);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, sig);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(sig);
-}
-
-void OnEndingSignal(int sig) {
-    GiveTerminalBack();
-    g_session_active = 0;
-    RaiseDefault(sig);
-}
-
-void OnStop(int) {
-    int saved_errno = errno;
-    GiveTerminalBack();
-    RaiseDefault(SIGTSTP);
-    // Continued: take the terminal again and have the screen drawn anew.
-    Handle(SIGTSTP, OnStop);
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_console_mode);
-    g_redraw_requested = 1;
-    errno = saved_errno;
-}
-
-void Unhandle(int sig) {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, nullptr);
-}
+bool g_sessionActive = false;
 
 }  // namespace
 
-TerminalSession::TerminalSession() {
-    if (g_session_active || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
-    if (tcgetattr(STDIN_FILENO, &g_saved_mode) != 0) return;
-    g_console_mode = g_saved_mode;
-    g_console_mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL | IEXTEN));
-    g_console_mode.c_lflag |= ISIG;
-    g_console_mode.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR | ISTRIP));
-    g_console_mode.c_cc[VMIN] = 1;
-    g_console_mode.c_cc[VTIME] = 0;
-    g_console_mode.c_cc[VINTR] = 3;
-    g_console_mode.c_cc[VQUIT] = _POSIX_VDISABLE;
-    g_console_mode.c_cc[VSUSP] = _POSIX_VDISABLE;
+TerminalSession::TerminalSession(std::string_view restoreSequence) {
+    if (g_sessionActive || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
+    // Ctrl-C is the console's Ctrl-Break; a hang-up or a request to end ends
+    // the installer at once, as it would end a DOS program.
+    if (!terminal_guard::Install(STDOUT_FILENO, {terminal_guard::Handling::Notice, terminal_guard::Handling::Fatal}))
+        return;
+    termios mode{};
+    if (tcgetattr(STDIN_FILENO, &mode) != 0) {
+        terminal_guard::Uninstall();
+        return;
+    }
+    mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL | IEXTEN));
+    mode.c_lflag |= ISIG;
+    mode.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR | ISTRIP));
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    mode.c_cc[VINTR] = 3;
+    mode.c_cc[VQUIT] = _POSIX_VDISABLE;
+    mode.c_cc[VSUSP] = _POSIX_VDISABLE;
 #ifdef VDSUSP
-    g_console_mode.c_cc[VDSUSP] = _POSIX_VDISABLE;
+    mode.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif
+    terminal_guard::SetRestoreSequence(restoreSequence);
     // TCSANOW keeps keys typed ahead of the start.
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &g_console_mode) != 0) return;
-    g_break_requested = 0;
-    g_redraw_requested = 0;
-    g_session_active = 1;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) != 0) {
+        terminal_guard::Uninstall();
+        return;
+    }
+    terminal_guard::SetActive(true);
+    g_sessionActive = true;
     active_ = true;
-    Handle(SIGINT, OnInterrupt);
-    Handle(SIGWINCH, OnResize);
-    Handle(SIGTSTP, OnStop);
-    for (int sig : kEndingSignals) Handle(sig, OnEndingSignal);
 }
 
 TerminalSession::~TerminalSession() { Restore(); }
 
 void TerminalSession::Restore() {
     if (!active_) return;
-    GiveTerminalBack();
-    g_session_active = 0;
+    terminal_guard::RestoreNow();
+    terminal_guard::Uninstall();
+    g_sessionActive = false;
     active_ = false;
-    Unhandle(SIGINT);
-    Unhandle(SIGWINCH);
-    Unhandle(SIGTSTP);
-    for (int sig : kEndingSignals) Unhandle(sig);
 }
 
 TerminalSize TerminalSession::Size() const {
@@ -134,23 +74,35 @@ void TerminalSession::Write(std::string_view bytes) const {
     }
 }
 
-TerminalSession::ReadResult TerminalSession::ReadByte(int timeout_ms, unsigned char& byte) const {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    int ready = poll(&input, 1, timeout_ms);
-    if (ready < 0) return errno == EINTR ? ReadResult::kInterrupted : ReadResult::kEnd;
-    if (ready == 0) return ReadResult::kTimeout;
+TerminalSession::ReadResult TerminalSession::ReadByte(int timeoutMs, unsigned char& byte) const {
+    pollfd fds[2] = {{terminal_guard::WakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    int ready = poll(fds, 2, timeoutMs);
+    if (ready < 0) return errno == EINTR ? ReadResult::Interrupted : ReadResult::End;
+    if (ready == 0) return ReadResult::Timeout;
+    if (fds[0].revents != 0) return ReadResult::Interrupted;
     ssize_t got = read(STDIN_FILENO, &byte, 1);
-    if (got == 1) return ReadResult::kByte;
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return ReadResult::kInterrupted;
-    return ReadResult::kEnd;
+    if (got == 1) return ReadResult::Byte;
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return ReadResult::Interrupted;
+    return ReadResult::End;
 }
 
-bool TerminalSession::BreakRequested() { return g_break_requested != 0; }
+void TerminalSession::TakeNotices() {
+    if (!active_) return;
+    const terminal_guard::Notices notices = terminal_guard::TakeNotices();
+    if (notices.interrupted) breakRequested_ = true;
+    if (notices.resized || notices.continued) redrawRequested_ = true;
+}
+
+bool TerminalSession::BreakRequested() {
+    TakeNotices();
+    return breakRequested_;
+}
 
 bool TerminalSession::TakeRedrawRequest() {
-    if (!g_redraw_requested) return false;
-    g_redraw_requested = 0;
-    return true;
+    TakeNotices();
+    const bool redraw = redrawRequested_;
+    redrawRequested_ = false;
+    return redraw;
 }
 
 }  // namespace console

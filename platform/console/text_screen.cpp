@@ -14,15 +14,15 @@ void TextScreen::SetWindow(int left, int top, int right, int bottom) {
     top_ = top - 1;
     right_ = right - 1;
     bottom_ = bottom - 1;
-    cursor_col_ = left_;
-    cursor_row_ = top_;
+    cursorCol_ = left_;
+    cursorRow_ = top_;
 }
 
 void TextScreen::Clear() {
     for (int row = top_; row <= bottom_; ++row)
         for (int col = left_; col <= right_; ++col) cells_[row][col] = Cell{U' ', attr_};
-    cursor_col_ = left_;
-    cursor_row_ = top_;
+    cursorCol_ = left_;
+    cursorRow_ = top_;
 }
 
 void TextScreen::Write(std::string_view utf8) {
@@ -31,16 +31,16 @@ void TextScreen::Write(std::string_view utf8) {
 
 void TextScreen::Put(char32_t ch) {
     switch (ch) {
-        case U'\r': cursor_col_ = left_; return;
+        case U'\r': cursorCol_ = left_; return;
         case U'\n': LineFeed(); return;
         case U'\b':
-            if (cursor_col_ > left_) --cursor_col_;
+            if (cursorCol_ > left_) --cursorCol_;
             return;
         case U'\a': return;
         default:
-            cells_[cursor_row_][cursor_col_] = Cell{ch, attr_};
-            if (++cursor_col_ > right_) {
-                cursor_col_ = left_;
+            cells_[cursorRow_][cursorCol_] = Cell{ch, attr_};
+            if (++cursorCol_ > right_) {
+                cursorCol_ = left_;
                 LineFeed();
             }
     }
@@ -50,24 +50,24 @@ void TextScreen::GotoWindowXY(int x, int y) {
     int col = left_ + x - 1;
     int row = top_ + y - 1;
     if (x < 1 || y < 1 || col > right_ || row > bottom_) return;
-    cursor_col_ = col;
-    cursor_row_ = row;
+    cursorCol_ = col;
+    cursorRow_ = row;
 }
 
 bool TextScreen::CursorBack() {
-    if (cursor_col_ > left_) {
-        --cursor_col_;
+    if (cursorCol_ > left_) {
+        --cursorCol_;
         return true;
     }
-    if (cursor_row_ > top_) {
-        --cursor_row_;
-        cursor_col_ = right_;
+    if (cursorRow_ > top_) {
+        --cursorRow_;
+        cursorCol_ = right_;
         return true;
     }
     return false;
 }
 
-void TextScreen::EraseAtCursor() { cells_[cursor_row_][cursor_col_] = Cell{U' ', attr_}; }
+void TextScreen::EraseAtCursor() { cells_[cursorRow_][cursorCol_] = Cell{U' ', attr_}; }
 
 std::string TextScreen::RowText(int row) const {
     std::string text;
@@ -76,8 +76,8 @@ std::string TextScreen::RowText(int row) const {
 }
 
 void TextScreen::LineFeed() {
-    if (cursor_row_ < bottom_)
-        ++cursor_row_;
+    if (cursorRow_ < bottom_)
+        ++cursorRow_;
     else
         ScrollWindowUp();
 }

@@ -52,8 +52,8 @@ public:
     // Blanks the cell under the cursor without moving it.
     void EraseAtCursor();
 
-    int CursorColumn() const { return cursor_col_ + 1; }
-    int CursorRow() const { return cursor_row_ + 1; }
+    int CursorColumn() const { return cursorCol_ + 1; }
+    int CursorRow() const { return cursorRow_ + 1; }
     int WindowLeft() const { return left_ + 1; }
     int WindowTop() const { return top_ + 1; }
     int WindowRight() const { return right_ + 1; }
@@ -72,7 +72,7 @@ private:
     std::array<std::array<Cell, kColumns>, kRows> cells_{};
     Attribute attr_;
     int left_ = 0, top_ = 0, right_ = kColumns - 1, bottom_ = kRows - 1;
-    int cursor_col_ = 0, cursor_row_ = 0;
+    int cursorCol_ = 0, cursorRow_ = 0;
 };
 
 }  // namespace console

@@ -45,7 +45,7 @@ std::string TChDirDialog::typedDirectory() const {
 bool TChDirDialog::showTree(std::string directory) {
     std::string reason;
     if (!host::IsDirectory(directory)) {
-        host::ChangeDirectory(directory, &reason);  // only for the system's words
+        (void)host::ChangeDirectory(directory, &reason);  // it fails: only for the system's words
         ShowCannotEnter(directory, reason);
         return false;
     }

@@ -13,7 +13,7 @@ bool TDirListBox::readTree(std::string directory, std::string* reason) {
     if (!host::ListDirectory(directory, entries, reason)) return false;
     std::vector<std::string> subdirs;
     for (const host::DirEntry& e : entries)
-        if (e.is_directory && e.name.front() != '.') subdirs.push_back(e.name);
+        if (e.isDirectory && e.name.front() != '.') subdirs.push_back(e.name);
     std::sort(subdirs.begin(), subdirs.end());
 
     std::vector<std::string> parts;

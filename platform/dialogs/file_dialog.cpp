@@ -39,7 +39,7 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     std::vector<host::DirEntry> entries;
     if (host::ListDirectory(host::ParentPath(path), entries)) {
         for (const host::DirEntry& entry : entries)
-            if (!entry.is_directory && strcasecmp(entry.name.c_str(), wanted.c_str()) == 0)
+            if (!entry.isDirectory && strcasecmp(entry.name.c_str(), wanted.c_str()) == 0)
                 return host::JoinPath(host::ParentPath(path), entry.name);
     }
     return path + extension;

@@ -30,8 +30,8 @@ bool TFileList::readDirectory(std::string directory, std::string wildcard, std::
     std::vector<FileEntry> files, dirs;
     for (const host::DirEntry& e : found) {
         if (e.name.front() == '.' && !showHidden) continue;
-        FileEntry entry{e.name, e.is_directory, e.size, e.modified};
-        if (e.is_directory)
+        FileEntry entry{e.name, e.isDirectory, e.size, e.modified};
+        if (e.isDirectory)
             dirs.push_back(std::move(entry));
         else if (WildcardMatch(wildcard, e.name))
             files.push_back(std::move(entry));

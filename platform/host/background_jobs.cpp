@@ -110,7 +110,7 @@ JobQueue::~JobQueue() {
     if (newestDone_ >= 0) close(newestDone_);
 }
 
-bool JobQueue::start(const std::function<int()>& work, int keepFd) {
+bool JobQueue::Start(const std::function<int()>& work, int keepFd) {
     InstallReaper();
     const ChildSignalBlocked blocked;
     Job* place = FreePlace();
@@ -131,7 +131,7 @@ bool JobQueue::start(const std::function<int()>& work, int keepFd) {
     return true;
 }
 
-bool JobQueue::waitForJobs(std::chrono::milliseconds limit) {
+bool JobQueue::WaitForJobs(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         bool running = false;

@@ -26,11 +26,11 @@ public:
     // work needs; every other one above standard error is closed in the
     // child, and the standard three lead to /dev/null. False when no child
     // could be made (or too many jobs are still running).
-    bool start(const std::function<int()>& work, int keepFd = -1);
+    bool Start(const std::function<int()>& work, int keepFd = -1);
 
     // Waits until every job of this queue has ended, but at most limit; true
     // when none is left. Jobs still running then go on without us.
-    bool waitForJobs(std::chrono::milliseconds limit);
+    bool WaitForJobs(std::chrono::milliseconds limit);
 
 private:
     // Reads end-of-file once the newest job has ended: the write end of its

@@ -73,7 +73,7 @@ std::vector<std::string> SplitHostPath(std::string_view path) {
 
 }  // namespace
 
-DosDrives DosDrives::FromEnvironment(const Environment& environment, const std::string& program_dir,
+DosDrives DosDrives::FromEnvironment(const Environment& environment, const std::string& programDir,
                                      const std::string& home) {
     DosDrives drives;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -83,8 +83,8 @@ DosDrives DosDrives::FromEnvironment(const Environment& environment, const std::
         if (!value) value = environment(lower.c_str());
         if (value) {
             if (*value) drives.Assign(letter, value);
-        } else if (letter == 'A' && !program_dir.empty()) {
-            drives.Assign(letter, program_dir);
+        } else if (letter == 'A' && !programDir.empty()) {
+            drives.Assign(letter, programDir);
         } else if (letter == 'C' && !home.empty()) {
             drives.Assign(letter, home);
         }
@@ -92,9 +92,9 @@ DosDrives DosDrives::FromEnvironment(const Environment& environment, const std::
     return drives;
 }
 
-void DosDrives::Assign(char letter, const std::string& host_directory) {
+void DosDrives::Assign(char letter, const std::string& hostDirectory) {
     int index = DriveIndex(letter);
-    if (index >= 0) drives_[static_cast<std::size_t>(index)] = Drive{Canonical(host_directory), {}};
+    if (index >= 0) drives_[static_cast<std::size_t>(index)] = Drive{Canonical(hostDirectory), {}};
 }
 
 bool DosDrives::HasDrive(char letter) const {
@@ -102,8 +102,8 @@ bool DosDrives::HasDrive(char letter) const {
     return index >= 0 && drives_[static_cast<std::size_t>(index)].has_value();
 }
 
-void DosDrives::StartIn(const std::string& host_directory) {
-    std::string here = Canonical(host_directory);
+void DosDrives::StartIn(const std::string& hostDirectory) {
+    std::string here = Canonical(hostDirectory);
     current_ = -1;
     std::size_t longest = 0;
     for (int index = 0; index < 26; ++index) {
@@ -143,9 +143,9 @@ std::string DosDrives::CurrentHostDirectory() const {
 bool DosDrives::ChangeDirectory(std::string_view path) {
     auto resolved = Resolve(path);
     if (!resolved) return false;
-    std::string host_path = HostPathOf(*resolved);
+    std::string hostPath = HostPathOf(*resolved);
     struct stat info {};
-    if (stat(host_path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || access(host_path.c_str(), X_OK) != 0)
+    if (stat(hostPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || access(hostPath.c_str(), X_OK) != 0)
         return false;
     drives_[static_cast<std::size_t>(resolved->drive)]->current = std::move(resolved->components);
     if (path.size() >= 2 && path[1] == ':') current_ = resolved->drive;
@@ -153,8 +153,8 @@ bool DosDrives::ChangeDirectory(std::string_view path) {
 }
 
 bool DosDrives::MakeDirectory(std::string_view path) const {
-    auto host_path = HostPath(path);
-    return host_path && mkdir(host_path->c_str(), 0777) == 0;
+    auto hostPath = HostPath(path);
+    return hostPath && mkdir(hostPath->c_str(), 0777) == 0;
 }
 
 std::optional<std::string> DosDrives::HostPath(std::string_view path) const {

@@ -28,19 +28,19 @@ public:
 
     // Drive X is the directory that RHYME_DRIVE_X names (the letter of the
     // variable in either case; set but empty means no drive X). Unset, drive A is
-    // `program_dir` and drive C is `home`; no other drive exists.
-    static DosDrives FromEnvironment(const Environment& environment, const std::string& program_dir,
+    // `programDir` and drive C is `home`; no other drive exists.
+    static DosDrives FromEnvironment(const Environment& environment, const std::string& programDir,
                                      const std::string& home);
 
-    // Drive `letter` becomes `host_directory`; a directory that does not exist
+    // Drive `letter` becomes `hostDirectory`; a directory that does not exist
     // makes a drive that is not ready (nothing on it can be reached).
-    void Assign(char letter, const std::string& host_directory);
+    void Assign(char letter, const std::string& hostDirectory);
     bool HasDrive(char letter) const;
 
-    // Makes current the drive whose root holds `host_directory` (the longest
+    // Makes current the drive whose root holds `hostDirectory` (the longest
     // root that does), with the directories below the root as its current
     // directory. No drive becomes current when no root holds it.
-    void StartIn(const std::string& host_directory);
+    void StartIn(const std::string& hostDirectory);
 
     // "A:\" at a root, "B:\DIST" below it; empty when no drive is current.
     std::string CurrentDirectory() const;
@@ -52,7 +52,7 @@ public:
     // with a drive letter also makes that drive the current drive. Fails (and
     // changes nothing) when the path names no existing directory that can be
     // entered.
-    bool ChangeDirectory(std::string_view path);
+    [[nodiscard]] bool ChangeDirectory(std::string_view path);
     bool MakeDirectory(std::string_view path) const;
     // The host path that a DOS path names; nothing when it names no drive that
     // exists, goes above a root, or holds a component the host cannot name.

@@ -14,8 +14,8 @@ namespace {
 DirEntry EntryOf(const std::string& name, const struct stat& st) {
     DirEntry entry;
     entry.name = name;
-    entry.is_directory = S_ISDIR(st.st_mode);
-    entry.size = entry.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
+    entry.isDirectory = S_ISDIR(st.st_mode);
+    entry.size = entry.isDirectory ? 0 : static_cast<uint64_t>(st.st_size);
     entry.modified = static_cast<int64_t>(st.st_mtime);
     return entry;
 }
@@ -52,7 +52,7 @@ std::optional<DirEntry> StatPath(const std::string& path) {
 
 bool IsDirectory(const std::string& path) {
     const std::optional<DirEntry> entry = StatPath(path);
-    return entry && entry->is_directory;
+    return entry && entry->isDirectory;
 }
 
 std::string CurrentDirectory() {

@@ -12,7 +12,7 @@ namespace host {
 
 struct DirEntry {
     std::string name;
-    bool is_directory = false;  // after following a symbolic link
+    bool isDirectory = false;  // after following a symbolic link
     uint64_t size = 0;
     int64_t modified = 0;  // seconds since the epoch
 };
@@ -20,7 +20,8 @@ struct DirEntry {
 // The entries of a directory, without "." and "..", in no particular order.
 // False when the directory cannot be read; reason (when given) says why,
 // as the system words it.
-bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries, std::string* reason = nullptr);
+[[nodiscard]] bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries,
+                                 std::string* reason = nullptr);
 
 // What a path names, following symbolic links; nothing when it names
 // nothing.
@@ -31,7 +32,7 @@ bool IsDirectory(const std::string& path);
 std::string CurrentDirectory();
 // Makes path the process's current directory. On failure nothing changes
 // and reason (when given) says why, as the system words it.
-bool ChangeDirectory(const std::string& path, std::string* reason = nullptr);
+[[nodiscard]] bool ChangeDirectory(const std::string& path, std::string* reason = nullptr);
 
 // Paths as text, without asking the file system. JoinPath keeps an absolute
 // name as it is; NormalizePath folds repeated and trailing slashes, "." and

@@ -19,7 +19,7 @@ namespace {
 
 // Writes all of data to fd, waiting at most kStallMs each time it will not
 // take more. Runs in a job's process, where SIGPIPE is ignored.
-bool WriteAll(int fd, std::string_view data) {
+[[nodiscard]] bool WriteAll(int fd, std::string_view data) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     while (!data.empty()) {
         const ssize_t n = write(fd, data.data(), data.size());
@@ -46,7 +46,7 @@ public:
 // the program ends.
 class BackgroundPrinter : public Printer {
 public:
-    ~BackgroundPrinter() override { jobs_.waitForJobs(std::chrono::milliseconds(kJobsAtExitMs)); }
+    ~BackgroundPrinter() override { jobs_.WaitForJobs(std::chrono::milliseconds(kJobsAtExitMs)); }
 
 protected:
     JobQueue jobs_;
@@ -57,7 +57,7 @@ public:
     explicit FilePrinter(int fd) : fd_(fd) {}
     ~FilePrinter() override { close(fd_); }
     void Print(std::string_view job) override {
-        jobs_.start([&] { return WriteAll(fd_, job) ? 0 : 1; }, fd_);
+        jobs_.Start([&] { return WriteAll(fd_, job) ? 0 : 1; }, fd_);
     }
 
 private:
@@ -70,7 +70,7 @@ class ProcessPrinter : public BackgroundPrinter {
 public:
     explicit ProcessPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
     void Print(std::string_view job) override {
-        jobs_.start([&] { return RunWithInput(job); });
+        jobs_.Start([&] { return RunWithInput(job); });
     }
 
 private:
@@ -91,13 +91,13 @@ private:
             _exit(127);
         }
         close(pipefd[0]);
-        WriteAll(pipefd[1], job);
+        const bool sent = WriteAll(pipefd[1], job);
         close(pipefd[1]);
         const auto deadline = std::chrono::steady_clock::now() + kJobQueueWait;
         while (std::chrono::steady_clock::now() < deadline) {
             int status = 0;
             const pid_t done = waitpid(pid, &status, WNOHANG);
-            if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+            if (done == pid) return sent && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
             if (done < 0 && errno != EINTR) return 1;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

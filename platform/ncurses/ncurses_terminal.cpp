@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
@@ -94,15 +95,12 @@ bool NcursesTerminal::start(std::string& error) {
         error = "TERM is not set: the terminal's type is unknown";
         return false;
     }
-    if (tcgetattr(inFd_, &normal_) != 0) {
-        error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
-        return false;
-    }
 
     // Our handlers go in before curses starts, so that curses installs
-    // none of its own.
-    if (!terminal_guard::Install(outFd_, normal_)) {
-        error = "cannot set up signal handling";
+    // none of its own. Ctrl-C arrives as a key; SIGINT from elsewhere ends
+    // the program.
+    if (!terminal_guard::Install(outFd_, {})) {
+        error = std::string("cannot take the terminal: ") + std::strerror(errno);
         return false;
     }
     guardInstalled_ = true;

@@ -20,7 +20,6 @@
 // whatever the locale.
 #pragma once
 
-#include <termios.h>
 #include <deque>
 #include <memory>
 #include <string>
@@ -83,7 +82,6 @@ private:
     struct screen* screen_ = nullptr;
     bool guardInstalled_ = false;
     bool taken_ = false;  // set up completely: there is something to give back
-    termios normal_{};
 
     TerminalOutput output_;
     bool xtermModes_ = false;

@@ -1,35 +1,11 @@
 #include "terminal_output.h"
 
 #include <algorithm>
+#include <cstdlib>
 
-#include "curses_include.h"
 #include "text.h"
 
 namespace {
-
-// Without its padding ("$<5>"): delays that terminals of old needed after
-// a sequence at their baud rate, which tputs would send as filler bytes.
-std::string StringCap(const char* name) {
-    const char* found = tigetstr(name);
-    if (found == nullptr || found == reinterpret_cast<char*>(-1)) return {};
-    std::string s = found;
-    for (std::size_t at; (at = s.find("$<")) != std::string::npos;) {
-        const std::size_t end = s.find('>', at);
-        if (end == std::string::npos) break;
-        s.erase(at, end - at + 1);
-    }
-    return s;
-}
-
-std::string Param(const std::string& cap, int a) {
-    const char* s = tiparm(cap.c_str(), a);
-    return s != nullptr ? s : "";
-}
-
-std::string Param(const std::string& cap, int a, int b) {
-    const char* s = tiparm(cap.c_str(), a, b);
-    return s != nullptr ? s : "";
-}
 
 // What the terminal is sent for a cell, and how many cells it takes:
 // characters it cannot show as the screen has them become blanks or
@@ -51,48 +27,6 @@ CellText TextOf(const Cell& cell, bool wideHead) {
 }
 
 }  // namespace
-
-TerminalCapabilities TerminfoCapabilities() {
-    TerminalCapabilities c;
-    c.cup = StringCap("cup");
-    c.hpa = StringCap("hpa");
-    c.vpa = StringCap("vpa");
-    c.cuf = StringCap("cuf");
-    c.cub = StringCap("cub");
-    c.cuf1 = StringCap("cuf1");
-    c.cub1 = StringCap("cub1");
-    c.cr = StringCap("cr");
-    c.sgr0 = StringCap("sgr0");
-    c.bold = StringCap("bold");
-    c.dim = StringCap("dim");
-    c.rev = StringCap("rev");
-    c.setaf = StringCap("setaf");
-    c.setab = StringCap("setab");
-    c.op = StringCap("op");
-    c.ech = StringCap("ech");
-    c.el = StringCap("el");
-    c.csr = StringCap("csr");
-    c.indn = StringCap("indn");
-    c.ind = StringCap("ind");
-    c.rin = StringCap("rin");
-    c.ri = StringCap("ri");
-    c.il = StringCap("il");
-    c.il1 = StringCap("il1");
-    c.dl = StringCap("dl");
-    c.dl1 = StringCap("dl1");
-    c.smglr = StringCap("smglr");
-    c.smglp = StringCap("smglp");
-    c.smgrp = StringCap("smgrp");
-    c.mgc = StringCap("mgc");
-    c.rmam = StringCap("rmam");
-    c.smam = StringCap("smam");
-    c.autoMargins = tigetflag("am") > 0;
-    c.eatNewlineGlitch = tigetflag("xenl") > 0;
-    c.backColorErase = tigetflag("bce") > 0;
-    c.colors = std::max(0, tigetnum("colors"));
-    c.pairs = std::max(0, tigetnum("pairs"));
-    return c;
-}
 
 TerminalOutput::TerminalOutput(TerminalCapabilities capabilities, TerminalSize size) : caps_(std::move(capabilities)) {
     if (!caps_.setaf.empty() && !caps_.setab.empty()) depth_ = ChooseColorDepth(caps_.colors, caps_.pairs);
@@ -146,8 +80,8 @@ void TerminalOutput::usePen(const Pen& want) {
     if (want.bold && !pen_.bold) out_ += caps_.bold;
     if (want.dim && !pen_.dim) out_ += caps_.dim;
     if (want.reverse && !pen_.reverse) out_ += caps_.rev;
-    if (want.fg != pen_.fg && want.fg >= 0) out_ += Param(caps_.setaf, want.fg);
-    if (want.bg != pen_.bg && want.bg >= 0) out_ += Param(caps_.setab, want.bg);
+    if (want.fg != pen_.fg && want.fg >= 0) out_ += TerminfoParam(caps_.setaf, want.fg);
+    if (want.bg != pen_.bg && want.bg >= 0) out_ += TerminfoParam(caps_.setab, want.bg);
     pen_ = want;
 }
 
@@ -155,15 +89,15 @@ void TerminalOutput::usePen(const Pen& want) {
 // stands (when that is known), and the absolute one.
 void TerminalOutput::moveCursor(int x, int y) {
     if (x == cursorX_ && y == cursorY_) return;
-    std::string best = Param(caps_.cup, y, x);
+    std::string best = TerminfoParam(caps_.cup, y, x);
     const auto consider = [&](std::string motion) {
         if (!motion.empty() && motion.size() < best.size()) best = std::move(motion);
     };
     if (cursorY_ == y && cursorX_ >= 0) {
         const int by = x - cursorX_;
-        if (!caps_.hpa.empty()) consider(Param(caps_.hpa, x));
-        if (by > 0 && !caps_.cuf.empty()) consider(Param(caps_.cuf, by));
-        if (by < 0 && !caps_.cub.empty()) consider(Param(caps_.cub, -by));
+        if (!caps_.hpa.empty()) consider(TerminfoParam(caps_.hpa, x));
+        if (by > 0 && !caps_.cuf.empty()) consider(TerminfoParam(caps_.cuf, by));
+        if (by < 0 && !caps_.cub.empty()) consider(TerminfoParam(caps_.cub, -by));
         if (by > 0 && by <= 4 && !caps_.cuf1.empty()) {
             std::string steps;
             for (int i = 0; i < by; ++i) steps += caps_.cuf1;
@@ -176,7 +110,7 @@ void TerminalOutput::moveCursor(int x, int y) {
         }
         if (x == 0) consider(caps_.cr);
     }
-    if (cursorX_ == x && cursorY_ >= 0 && !caps_.vpa.empty()) consider(Param(caps_.vpa, y));
+    if (cursorX_ == x && cursorY_ >= 0 && !caps_.vpa.empty()) consider(TerminfoParam(caps_.vpa, y));
     out_ += best;
     cursorX_ = x;
     cursorY_ = y;
@@ -193,7 +127,7 @@ std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cell
     if (toRowEnd && !caps_.el.empty())
         erase = caps_.el;
     else if (!caps_.ech.empty())
-        erase = Param(caps_.ech, static_cast<int>(n));
+        erase = TerminfoParam(caps_.ech, static_cast<int>(n));
     if (erase.empty()) return 0;
     // Unless the run ends with the blanks, the cursor moves past them.
     const std::size_t cost = erase.size() + (last ? 0 : 4);
@@ -248,7 +182,7 @@ void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells) {
 
 void TerminalOutput::setRegion(int top, int bottom) {
     if (regionTop_ == top && regionBottom_ == bottom) return;
-    out_ += Param(caps_.csr, top, bottom - 1);
+    out_ += TerminfoParam(caps_.csr, top, bottom - 1);
     regionTop_ = top;
     regionBottom_ = bottom;
     forgetCursor();  // setting the region homes the cursor
@@ -257,7 +191,7 @@ void TerminalOutput::setRegion(int top, int bottom) {
 // The parametrised form leaves the cursor where it was; the other may not.
 void TerminalOutput::repeat(const std::string& one, const std::string& parametrised, int n) {
     if (!parametrised.empty()) {
-        out_ += Param(parametrised, n);
+        out_ += TerminfoParam(parametrised, n);
         return;
     }
     for (int i = 0; i < n; ++i) out_ += one;
@@ -271,8 +205,8 @@ void TerminalOutput::scroll(const TerminalRect& r, int lines) {
     if (n == 0 || n >= r.height() || (fullWidth ? !can.fullWidth : !can.anyWidth)) return;
     if (scrollsRegions()) {
         if (!fullWidth) {
-            out_ += caps_.smglr.empty() ? Param(caps_.smglp, r.left) + Param(caps_.smgrp, r.right - 1)
-                                        : Param(caps_.smglr, r.left, r.right - 1);
+            out_ += caps_.smglr.empty() ? TerminfoParam(caps_.smglp, r.left) + TerminfoParam(caps_.smgrp, r.right - 1)
+                                        : TerminfoParam(caps_.smglr, r.left, r.right - 1);
             forgetCursor();
         }
         setRegion(r.top, r.bottom);

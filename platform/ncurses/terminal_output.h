@@ -13,26 +13,7 @@
 #include "cell.h"
 #include "color_mapping.h"
 #include "terminal.h"
-
-// The capabilities used, as terminfo has them; empty where the terminal
-// lacks one.
-struct TerminalCapabilities {
-    std::string cup, hpa, vpa, cuf, cub, cuf1, cub1, cr;  // cursor motion
-    std::string sgr0, bold, dim, rev, setaf, setab, op;   // attributes and colours
-    std::string ech, el;                                  // erasing in the pen's colours
-    std::string csr, indn, ind, rin, ri;                  // the scroll region and scrolling it
-    std::string il, il1, dl, dl1;                         // inserting and deleting lines
-    std::string smglr, smglp, smgrp, mgc;                 // left and right margins
-    std::string rmam, smam;                               // auto margins off and on
-    bool autoMargins = false;                             // am: writing the last column moves the cursor on
-    bool eatNewlineGlitch = false;                        // xenl: ... only with the next character
-    bool backColorErase = false;                          // bce: erasing takes the pen's background
-    int colors = 0;
-    int pairs = 0;
-};
-
-// The capabilities of the terminal that curses has set up.
-TerminalCapabilities TerminfoCapabilities();
+#include "terminfo_capabilities.h"
 
 class TerminalOutput {
 public:

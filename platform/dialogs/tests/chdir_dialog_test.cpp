@@ -9,7 +9,7 @@
 namespace {
 
 struct ChDirTest : ::testing::Test {
-    ChDirTest() { host::ChangeDirectory(verse.path("Drafts")); }
+    ChDirTest() { EXPECT_TRUE(host::ChangeDirectory(verse.path("Drafts"))); }
 
     VerseDirectory verse;
     MemoryTerminal term{{80, 25}};
@@ -164,7 +164,7 @@ TEST_F(ChDirTest, SelectingATreeItemShowsThatDirectorysTree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host::ChangeDirectory(verse.path(c.start));
+        ASSERT_TRUE(host::ChangeDirectory(verse.path(c.start)));
         TChDirDialog d(403);
         term.key(kbTab);  // into the tree, on the current directory
         c.select(term, *d.dirTree);

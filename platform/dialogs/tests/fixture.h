@@ -2,6 +2,7 @@
 // directory and entered; the current directory and TZ are restored after.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <utime.h>
 
 #include <cstdlib>
@@ -33,9 +34,9 @@ struct VerseDirectory {
             const utimbuf when{1709647380, 1709647380};
             utime((root / name).c_str(), &when);
         }
-        host::ChangeDirectory(root.string());
+        EXPECT_TRUE(host::ChangeDirectory(root.string()));
     }
-    ~VerseDirectory() { host::ChangeDirectory(before); }
+    ~VerseDirectory() { EXPECT_TRUE(host::ChangeDirectory(before)); }
 
     void file(const std::string& name, std::size_t bytes) { std::ofstream(root / name) << std::string(bytes, 'x'); }
     std::string path(const std::string& name = {}) const {

@@ -54,14 +54,14 @@ TEST(FileSystem, ListsStatsAndChangesDirectory) {
     std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].name, "Poem.Rhy");
-    EXPECT_FALSE(entries[0].is_directory);
+    EXPECT_FALSE(entries[0].isDirectory);
     EXPECT_EQ(entries[0].size, 12u);
     EXPECT_GT(entries[0].modified, 0);
     EXPECT_EQ(entries[1].name, "Sub");
-    EXPECT_TRUE(entries[1].is_directory);
+    EXPECT_TRUE(entries[1].isDirectory);
     EXPECT_EQ(entries[2].name, "dangling");
-    EXPECT_FALSE(entries[2].is_directory);
-    EXPECT_TRUE(entries[3].is_directory) << "a link to a directory counts as one";
+    EXPECT_FALSE(entries[2].isDirectory);
+    EXPECT_TRUE(entries[3].isDirectory) << "a link to a directory counts as one";
     std::string why;
     EXPECT_FALSE(ListDirectory((dir / "none").string(), entries, &why));
     EXPECT_EQ(why, "No such file or directory");

@@ -1,28 +1,34 @@
 #include "terminal_guard.h"
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
 namespace terminal_guard {
 namespace {
 
-constexpr int kFatalSignals[] = {SIGINT, SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ,
-                                 SIGSYS, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP};
-// The terminal went away, or the program is told to end: the program's
-// loop ends it (see Notices::endSignal).
+// SIGXCPU: the CPU-time limit (ulimit -t) ends the program like a request
+// to end; SIGXFSZ only where the program has not taken the file-size limit
+// as a write error.
+constexpr int kFatalSignals[] = {SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ,
+                                 SIGSYS,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP};
+// The terminal went away, or the program is told to end.
 constexpr int kEndSignals[] = {SIGHUP, SIGTERM};
 constexpr std::size_t kMaxRestore = 1024;
 
 int g_fd = -1;
 termios g_normal{};
+termios g_taken{};
 volatile sig_atomic_t g_active = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
+volatile sig_atomic_t g_interrupted = 0;
 volatile sig_atomic_t g_endSignal = 0;
 int g_pipe[2] = {-1, -1};
 
@@ -36,7 +42,8 @@ struct Saved {
     struct sigaction action;
     bool installed;
 };
-Saved g_saved[std::size(kFatalSignals) + std::size(kEndSignals) + 2];
+// The fatal signals, SIGINT, the requests to end, SIGTSTP and SIGWINCH.
+Saved g_saved[std::size(kFatalSignals) + 1 + std::size(kEndSignals) + 2];
 std::size_t g_savedCount = 0;
 
 bool IsFault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP; }
@@ -93,6 +100,13 @@ void OnEnd(int sig, siginfo_t* info, void* context) {
     errno = savedErrno;
 }
 
+void OnInterrupt(int, siginfo_t*, void*) {
+    const int savedErrno = errno;
+    g_interrupted = 1;
+    Wake();
+    errno = savedErrno;
+}
+
 void OnStop(int);
 
 void InstallStopHandler() {
@@ -118,6 +132,7 @@ void OnStop(int) {
     raise(SIGTSTP);  // stops here until SIGCONT
     InstallStopHandler();
     if (wasActive) {
+        tcsetattr(g_fd, TCSANOW, &g_taken);
         g_continued = 1;
         Wake();
     }
@@ -137,14 +152,15 @@ void Remember(int sig, const struct sigaction& old, bool installed) {
 
 }  // namespace
 
-bool Install(int fd, const termios& normal) {
+bool Install(int fd, Policy policy) {
+    if (tcgetattr(fd, &g_normal) != 0) return false;
     if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     g_fd = fd;
-    g_normal = normal;
+    g_taken = g_normal;
     g_savedCount = 0;
     g_resized = 0;
     g_continued = 0;
-
+    g_interrupted = 0;
     g_endSignal = 0;
     auto takeOver = [](int sig, void (*handler)(int, siginfo_t*, void*)) {
         struct sigaction old {};
@@ -165,7 +181,8 @@ bool Install(int fd, const termios& normal) {
         Remember(sig, old, take);
     };
     for (const int sig : kFatalSignals) takeOver(sig, OnFatal);
-    for (const int sig : kEndSignals) takeOver(sig, OnEnd);
+    takeOver(SIGINT, policy.interrupt == Handling::Notice ? OnInterrupt : OnFatal);
+    for (const int sig : kEndSignals) takeOver(sig, policy.endRequest == Handling::Notice ? OnEnd : OnFatal);
 
     struct sigaction old {};
     sigaction(SIGTSTP, nullptr, &old);
@@ -179,6 +196,12 @@ bool Install(int fd, const termios& normal) {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &sa, &old);
     Remember(SIGWINCH, old, true);
+
+    static bool atExitRegistered = false;
+    if (!atExitRegistered) {
+        std::atexit(RestoreNow);
+        atExitRegistered = true;
+    }
     return true;
 }
 
@@ -202,7 +225,10 @@ void SetRestoreSequence(std::string_view bytes) {
     g_current.store(next);
 }
 
-void SetActive(bool active) { g_active = active ? 1 : 0; }
+void SetActive(bool active) {
+    if (active) tcgetattr(g_fd, &g_taken);
+    g_active = active ? 1 : 0;
+}
 
 void RestoreNow() {
     GiveBack();
@@ -223,6 +249,7 @@ Notices TakeNotices() {
         g_continued = 0;
         n.continued = true;
     }
+    n.interrupted = g_interrupted != 0;
     n.endSignal = g_endSignal;
     return n;
 }
