@@ -74,8 +74,8 @@ private:
 
     // The list reader behind NextRhymeWord.
     void RunAttempt(std::string& word, ListCall& call);
+    auto ListCodes(ListCall& call);  // a CodeCursor over the list's code stream
     void LoadRhymeBlock(ListCall& call);
-    void CheckBlockEnd(ListCall& call);
     void DecodeWord(DecodedEntry& entry, ListCall& call);
     bool ListEnded() const;
     bool BeforeListEnd() const;
