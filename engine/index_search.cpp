@@ -19,10 +19,10 @@ struct RhymeEngine::Lookup {
     bool Found = false;
     std::array<char, kSearchWordLength + 1> W{};  // positions 1 to 30, lower case, then spaces
     int Len = 0;
-    std::array<char, kKeyLength> Key{};  // W[1..7]
+    std::array<char, kKeyLength> searchKey{};  // W[1..7]
     int Section = 0;
-    int16_t StartBit = 0;
-    int ListNumber = 0;
+    int16_t startBit = 0;
+    int listNumber = 0;
 };
 
 void RhymeEngine::FindRhymeList(std::string_view word, LookupStatus& status) {
@@ -55,7 +55,7 @@ void RhymeEngine::Search(std::string_view text, Lookup& lookup) {
     const bool tryPlural = lookup.W[lookup.Len] == 's' && lookup.Len > 1;
     bool stripped = false;
     for (;;) {
-        std::copy_n(&lookup.W[1], kKeyLength, lookup.Key.begin());
+        std::copy_n(&lookup.W[1], kKeyLength, lookup.searchKey.begin());
         ChooseStart(lookup);
         if (!lookup.Failed) ScanIndex(lookup);
         if (lookup.Failed) return;
@@ -109,14 +109,14 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
 
     // Every record up to the first key above the search key decides the
     // choice; one of them that could not be read leaves it unknown.
-    const uint64_t searchKey = KeyValue(lookup.Key);
+    const uint64_t searchKeyValue = KeyValue(lookup.searchKey);
     int section = 0;
     for (int s = 1; s < kSectionCount; ++s) {
-        if (!SectionRead[s]) return fail();
-        if (SectionKeyValues[s] > searchKey) break;
+        if (!sectionRead_[s]) return fail();
+        if (sectionKeyValues_[s] > searchKeyValue) break;
         section = s;
     }
-    if (!SectionRead[section]) return fail();
+    if (!sectionRead_[section]) return fail();
 
     TSectionEntry current = SectionTable[section];
     int k = 1;
@@ -135,7 +135,7 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
         return true;
     };
     bool readOk = readNext();
-    while (k < kSubSectionCount && readOk && CompareKeys(lookup.Key, record.Key) >= 0) {
+    while (k < kSubSectionCount && readOk && CompareKeys(lookup.searchKey, record.Key) >= 0) {
         current = record;
         ++k;
         readOk = readNext();
@@ -147,7 +147,7 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
     const int start = StartOf(current);
     if (start < 1 || (k - 1) * kSubSectionCodes + start > kCodesPerBlock) return fail();
     lookup.Section = section;
-    lookup.StartBit = static_cast<int16_t>(kCodeBits * start - 4 + (k - 1) * kSubSectionBits);
+    lookup.startBit = static_cast<int16_t>(kCodeBits * start - 4 + (k - 1) * kSubSectionBits);
 }
 
 namespace {
@@ -218,7 +218,7 @@ void RhymeEngine::ScanIndex(Lookup& lookup) {
         std::array<uint8_t, kSearchWordLength> searchCodes{};
         for (int i = 0; i < lookup.Len; ++i) searchCodes[i] = LetterCode(lookup.W[i + 1]);
 
-        int16_t pos = lookup.StartBit;
+        int16_t pos = lookup.startBit;
         bool movedOn = false;  // into the block after the section's
         CodeCursor codes(BlockBits, pos, [&] {
             // An entry that would run past the following block too ends the
@@ -237,7 +237,7 @@ void RhymeEngine::ScanIndex(Lookup& lookup) {
             const std::optional<EntryOrder> order = CompareEntry(codes, searchWord);
             if (order == EntryOrder::Same) {
                 lookup.Found = true;
-                lookup.ListNumber = *listNumber;
+                lookup.listNumber = *listNumber;
                 break;
             }
             if (order != EntryOrder::Before || movedOn) break;
@@ -262,7 +262,7 @@ bool IsListPositionBit(int16_t bit) {
 void RhymeEngine::LookupList(Lookup& lookup) {
     DataFile file;
     std::array<uint8_t, 2 * kListPosBytes> records;
-    bool ok = OpenDataFile(file, kRhymTabFile, kListPosBytes) && file.Seek(lookup.ListNumber) &&
+    bool ok = OpenDataFile(file, kRhymTabFile, kListPosBytes) && file.Seek(lookup.listNumber) &&
               file.ReadRecords(records.data(), 2) == 2;
     if (!file.Close()) ok = false;
     if (ok) {

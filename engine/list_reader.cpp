@@ -24,7 +24,7 @@ struct RhymeEngine::ListCall {
 };
 
 struct RhymeEngine::DecodedEntry {
-    std::array<char, kWordBufferLength + 1> Buffer{};  // positions 1 to 30
+    std::array<char, kWordBufferLength + 1> buffer{};  // positions 1 to 30
     int Len = 0;
     bool Defining = false;
 };
@@ -84,14 +84,14 @@ void RhymeEngine::RunAttempt(std::string& word, ListCall& call) {
         DecodeWord(entry, call);
         if (entry.Defining && !call.Failed) {
             call.Again = true;
-            SavedEnding.assign(&entry.Buffer[1], std::clamp(entry.Len, 0, kSavedEndingLength));
+            SavedEnding.assign(&entry.buffer[1], std::clamp(entry.Len, 0, kSavedEndingLength));
         } else if (call.Again || call.Failed) {
             // passed over, or to be repeated
-        } else if (entry.Buffer[1] == ' ' || entry.Len <= 0) {
+        } else if (entry.buffer[1] == ' ' || entry.Len <= 0) {
             call.Again = true;
         } else {
             call.Status = kLookupOk;
-            word.assign(&entry.Buffer[1], entry.Len);
+            word.assign(&entry.buffer[1], entry.Len);
         }
     }
     // At the place after a block's last code the reader goes on at bit 1 of
@@ -137,20 +137,20 @@ void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
             return;
         }
         if (*c >= LetterCode('a')) {
-            entry.Buffer[len] = static_cast<char>(*c + (capital ? kCapitalLetterOffset : kLetterCodeOffset));
+            entry.buffer[len] = static_cast<char>(*c + (capital ? kCapitalLetterOffset : kLetterCodeOffset));
             capital = false;
         } else if (*c == kCapitalCode) {
             capital = true;
             --len;
         } else if (*c == kHyphenCode) {
-            entry.Buffer[len] = '-';
+            entry.buffer[len] = '-';
         } else if (*c == kApostropheCode) {
-            entry.Buffer[len] = '\'';
+            entry.buffer[len] = '\'';
         } else if (*c == kAppendEndingCode) {
             // An ending that would run past the buffer is cut there.
             const int room = kWordBufferLength + 1 - len;
             const int appended = std::min(static_cast<int>(SavedEnding.size()), room);
-            std::copy_n(SavedEnding.begin(), appended, &entry.Buffer[len]);
+            std::copy_n(SavedEnding.begin(), appended, &entry.buffer[len]);
             len += appended - 1;
         } else if (*c == kEndWordCode) {
             --len;
@@ -158,7 +158,7 @@ void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
             entry.Defining = true;
             --len;
         } else {
-            entry.Buffer[len] = ' ';
+            entry.buffer[len] = ' ';
         }
         ++len;
         if (*c == kEndWordCode || *c == kAppendEndingCode || len > kWordBufferLength) break;
@@ -170,7 +170,7 @@ void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
     if (BeforeListEnd()) CurBit = static_cast<int16_t>(CurBit - kCodeBits);
     entry.Len = len - 1;
     if (entry.Len > kMaxDeliveredWord) {
-        entry.Buffer[1] = ' ';
+        entry.buffer[1] = ' ';
         call.Again = true;
     }
 }

@@ -34,7 +34,7 @@ public:
     // in dir itself, and makes dir the data directory. An empty dir means the
     // current directory.
     void SetDataDir(std::string& dir);
-    const std::string& DataDir() const { return DataDir_; }
+    const std::string& DataDir() const { return dataDir_; }
 
     // Loads the section table from AlphaTab.dat and resets the list reader.
     // When the file cannot be opened it writes "Error opening AlphaTab." and a
@@ -56,7 +56,7 @@ public:
 
     // How many times the engine has opened a data file: every operation
     // opens each file it reads and closes it before it returns.
-    unsigned long DataFileOpens() const { return FileOpens; }
+    unsigned long DataFileOpens() const { return fileOpens_; }
 
 private:
     struct Lookup;
@@ -81,10 +81,10 @@ private:
     bool BeforeListEnd() const;
     bool AtLastBlockEnd() const;
 
-    std::string DataDir_;  // empty or ending in '/'
+    std::string dataDir_;  // empty or ending in '/'
     std::array<TSectionEntry, rhymeformat::kSectionCount> SectionTable{};
-    std::array<bool, rhymeformat::kSectionCount> SectionRead{};           // the record could be read
-    std::array<uint64_t, rhymeformat::kSectionCount> SectionKeyValues{};  // the Keys as KeyValue numbers
+    std::array<bool, rhymeformat::kSectionCount> sectionRead_{};           // the record could be read
+    std::array<uint64_t, rhymeformat::kSectionCount> sectionKeyValues_{};  // the Keys as KeyValue numbers
     // The block last read from AlphaFl.dat or RhymFl.dat, shared by the index
     // scan and the list reader.
     TBlockBits BlockBits{};
@@ -95,5 +95,5 @@ private:
     bool BlockLoaded = false;              // BlockBits holds RhymFl.dat block CurBlock
     bool NoList = true;                    // no list found since start-up
     std::string SavedEnding;               // the ending last defined, at most 10 characters
-    unsigned long FileOpens = 0;
+    unsigned long fileOpens_ = 0;
 };

@@ -73,7 +73,7 @@ bool BuildLists(const std::vector<RhymeList>& lists, DataFileImages& images, std
     images.rhymTab.clear();
     for (std::size_t l = 0; l < lists.size(); ++l) {
         if (!CheckList(lists[l], l, error)) return false;
-        AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.size())));
+        AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.Size())));
         for (std::size_t i = 0; i < lists[l].size(); ++i) {
             if (!ListEntryCodes(lists[l][i], codes, error)) {
                 error = Where(l, i) + error;
@@ -82,11 +82,11 @@ bool BuildLists(const std::vector<RhymeList>& lists, DataFileImages& images, std
             stream.Append(codes);
         }
     }
-    if (stream.size() > static_cast<std::size_t>(INT16_MAX) * kCodesPerBlock) {
+    if (stream.Size() > static_cast<std::size_t>(INT16_MAX) * kCodesPerBlock) {
         error = "the rhyme lists need more than 32767 blocks";
         return false;
     }
-    AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.size())));
+    AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.Size())));
     images.rhymFl = stream.ToBlocks();
     return true;
 }

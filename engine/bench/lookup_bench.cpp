@@ -93,7 +93,7 @@ bool StartEngine(RhymeEngine& engine, benchmark::State& state) {
     return true;
 }
 
-void BM_LookupWithWholeList(benchmark::State& state) {
+void LookupWithWholeList(benchmark::State& state) {
     RhymeEngine engine;
     if (!StartEngine(engine, state)) return;
     const std::vector<std::string>& words = Data().words;
@@ -120,7 +120,7 @@ void BM_LookupWithWholeList(benchmark::State& state) {
     state.counters["opens/lookup"] =
         static_cast<double>(engine.DataFileOpens() - opensBefore) / static_cast<double>(lookups);
 }
-BENCHMARK(BM_LookupWithWholeList);
+BENCHMARK(LookupWithWholeList);
 
 // The files one lookup with its list opens, in order, as the engine opened
 // them: the section files and the index for each try of the word, the list
@@ -159,7 +159,7 @@ std::vector<FileUse> RecordFileUse() {
     return uses;
 }
 
-void BM_FormatFloor(benchmark::State& state) {
+void FormatFloor(benchmark::State& state) {
     const std::vector<FileUse> uses = RecordFileUse();
     if (uses.empty()) {
         state.SkipWithError("no rhyme data or no words");
@@ -181,7 +181,7 @@ void BM_FormatFloor(benchmark::State& state) {
     state.counters["lookups/s"] = benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kIsRate);
     state.counters["opens/lookup"] = static_cast<double>(opens) / static_cast<double>(lookups);
 }
-BENCHMARK(BM_FormatFloor);
+BENCHMARK(FormatFloor);
 
 }  // namespace
 

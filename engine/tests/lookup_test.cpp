@@ -196,7 +196,7 @@ struct RawIndex {
     void Add(const std::string& word) { stream.Append(rhymedata::IndexEntryCodes(word, 0)); }
     // Entries of four letters, from "baaa" on, up to the block's last codes.
     void FillBlockUpTo(std::size_t codes) {
-        for (std::size_t i = 0; stream.size() + 8 <= codes; ++i)
+        for (std::size_t i = 0; stream.Size() + 8 <= codes; ++i)
             Add(std::string{'b', static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i % 26), 'a'});
     }
     void Into(rhymedata::DataFileImages& images, std::size_t blocks, bool lastBlockFlag) const {
