@@ -39,7 +39,7 @@ bool RhymeEngine::LoadSectionTable(std::FILE* messages) {
         sectionKeyValues_[s] = KeyValue(SectionTable[s].Key);
     }
     // A failed close leaves the records already read as good as they are.
-    file.Close();
+    static_cast<void>(file.Close());
 
     BlockLoaded = false;
     NoList = true;

@@ -41,7 +41,7 @@ public:
     // line end to `messages` (standard output unless the caller's messages go
     // elsewhere) and returns false: the caller ends the program. A lookup whose section choice needs a record that
     // could not be read fails with status 3.
-    bool LoadSectionTable(std::FILE* messages = stdout);
+    [[nodiscard]] bool LoadSectionTable(std::FILE* messages = stdout);
 
     // Looks up the word the user typed. Status 0: the list reader stands at
     // the start of the word's rhyme list. Status 1 or 3: the previous list and
@@ -63,11 +63,11 @@ private:
     struct ListCall;
     struct DecodedEntry;
 
-    bool OpenDataFile(DataFile& file, const char* name, std::size_t recordSize);
+    [[nodiscard]] bool OpenDataFile(DataFile& file, const char* name, std::size_t recordSize);
 
     // The index search behind FindRhymeList.
     void Search(std::string_view text, Lookup& lookup);
-    static bool NormalizeWord(std::string_view text, Lookup& lookup);
+    [[nodiscard]] static bool NormalizeWord(std::string_view text, Lookup& lookup);
     void ChooseStart(Lookup& lookup);
     void ScanIndex(Lookup& lookup);
     void LookupList(Lookup& lookup);
