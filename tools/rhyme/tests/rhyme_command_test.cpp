@@ -189,7 +189,7 @@ TEST_F(RhymeCommand, ExitsWithFourWhenStandardOutputCannotBeWritten) {
 }
 
 TEST(RhymeUsage, WrongUsageExitsWithTwo) {
-    const std::vector<std::vector<std::string>> cases = {{}, {"-x", "date"}, {"-d"}, {"--data"}, {"-d", "/tmp"}};
+    const std::vector<std::vector<std::string>> cases = {{}, {"-x", "date"}, {"-d"}, {"--data"}, {"-d", "data"}};
     for (const auto& args : cases) {
         const Outcome run = RunRhyme(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
