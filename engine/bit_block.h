@@ -22,7 +22,7 @@ void UnpackBlock(const uint8_t* bytes, TBlockBits& bits);
 
 // Reads the next record of the open block file into bits. On failure it
 // returns false and leaves bits as they were.
-bool ReadBlock(DataFile& file, TBlockBits& bits);
+[[nodiscard]] bool ReadBlock(DataFile& file, TBlockBits& bits);
 
 // The code whose first bit is pos; moves pos past it. The caller keeps
 // pos + 4 within bits 1 to 4095.

@@ -24,7 +24,7 @@ int OpenReadOnly(const std::string& path) {
 
 // The name of an entry of dataDir equal to name without regard to case; the
 // smallest such name when there are several, so the choice is repeatable.
-bool FindCaseInsensitive(const std::string& dataDir, const char* name, std::string& found) {
+[[nodiscard]] bool FindCaseInsensitive(const std::string& dataDir, const char* name, std::string& found) {
     struct DirCloser {
         void operator()(DIR* dir) const { ::closedir(dir); }
     };
@@ -46,7 +46,8 @@ DataFile::~DataFile() {
 }
 
 bool DataFile::Open(const std::string& dataDir, const char* name, std::size_t recordSize) {
-    if (fd_ >= 0) Close();
+    // A file still open is closed first, its result ignored as in the destructor.
+    if (fd_ >= 0) static_cast<void>(Close());
     recordSize_ = recordSize;
     record_ = 0;
     fd_ = OpenReadOnly(dataDir + name);

@@ -17,16 +17,16 @@ public:
     // Opens dataDir + name for reading records of recordSize bytes. When no
     // file has that exact name, a file in dataDir whose name equals it without
     // regard to case is opened instead.
-    bool Open(const std::string& dataDir, const char* name, std::size_t recordSize);
+    [[nodiscard]] bool Open(const std::string& dataDir, const char* name, std::size_t recordSize);
     // Sets the record the next read starts at; fails for a negative record.
-    bool Seek(long record);
+    [[nodiscard]] bool Seek(long record);
     // Reads up to maxRecords whole records from the current record on into
     // buffer and moves past them. Returns the number of whole records read,
     // or -1 on a read error.
-    long ReadRecords(uint8_t* buffer, long maxRecords);
+    [[nodiscard]] long ReadRecords(uint8_t* buffer, long maxRecords);
     // Reads exactly one record; false when it is missing or incomplete.
-    bool ReadRecord(uint8_t* buffer) { return ReadRecords(buffer, 1) == 1; }
-    bool Close();
+    [[nodiscard]] bool ReadRecord(uint8_t* buffer) { return ReadRecords(buffer, 1) == 1; }
+    [[nodiscard]] bool Close();
 
 private:
     int fd_ = -1;

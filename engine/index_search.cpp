@@ -3,7 +3,10 @@
 // section's AlphaFl.dat block is scanned from there, and a match gives the
 // bounds of the word's rhyme list from RhymTab.dat.
 #include <algorithm>
+#include <optional>
+#include <span>
 
+#include "code_cursor.h"
 #include "data_file.h"
 #include "rhyme_engine.h"
 
@@ -16,10 +19,10 @@ struct RhymeEngine::Lookup {
     bool Found = false;
     std::array<char, kSearchWordLength + 1> W{};  // positions 1 to 30, lower case, then spaces
     int Len = 0;
-    std::array<char, kKeyLength> Key{};  // W[1..7]
+    std::array<char, kKeyLength> searchKey{};  // W[1..7]
     int Section = 0;
-    int16_t StartBit = 0;
-    int ListNumber = 0;
+    int16_t startBit = 0;
+    int listNumber = 0;
 };
 
 void RhymeEngine::FindRhymeList(std::string_view word, LookupStatus& status) {
@@ -52,7 +55,7 @@ void RhymeEngine::Search(std::string_view text, Lookup& lookup) {
     const bool tryPlural = lookup.W[lookup.Len] == 's' && lookup.Len > 1;
     bool stripped = false;
     for (;;) {
-        std::copy_n(&lookup.W[1], kKeyLength, lookup.Key.begin());
+        std::copy_n(&lookup.W[1], kKeyLength, lookup.searchKey.begin());
         ChooseStart(lookup);
         if (!lookup.Failed) ScanIndex(lookup);
         if (lookup.Failed) return;
@@ -106,14 +109,14 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
 
     // Every record up to the first key above the search key decides the
     // choice; one of them that could not be read leaves it unknown.
-    const uint64_t searchKey = KeyValue(lookup.Key);
+    const uint64_t searchKeyValue = KeyValue(lookup.searchKey);
     int section = 0;
     for (int s = 1; s < kSectionCount; ++s) {
-        if (!SectionRead[s]) return fail();
-        if (SectionKeyValues[s] > searchKey) break;
+        if (!sectionRead_[s]) return fail();
+        if (sectionKeyValues_[s] > searchKeyValue) break;
         section = s;
     }
-    if (!SectionRead[section]) return fail();
+    if (!sectionRead_[section]) return fail();
 
     TSectionEntry current = SectionTable[section];
     int k = 1;
@@ -132,7 +135,7 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
         return true;
     };
     bool readOk = readNext();
-    while (k < kSubSectionCount && readOk && CompareKeys(lookup.Key, record.Key) >= 0) {
+    while (k < kSubSectionCount && readOk && CompareKeys(lookup.searchKey, record.Key) >= 0) {
         current = record;
         ++k;
         readOk = readNext();
@@ -144,15 +147,67 @@ void RhymeEngine::ChooseStart(Lookup& lookup) {
     const int start = StartOf(current);
     if (start < 1 || (k - 1) * kSubSectionCodes + start > kCodesPerBlock) return fail();
     lookup.Section = section;
-    lookup.StartBit = static_cast<int16_t>(kCodeBits * start - 4 + (k - 1) * kSubSectionBits);
+    lookup.startBit = static_cast<int16_t>(kCodeBits * start - 4 + (k - 1) * kSubSectionBits);
 }
+
+namespace {
+
+// How an index entry's word stands to the search word in the scan.
+enum class EntryOrder {
+    Before,  // sorts before it, or begins with it and goes on: the scan passes over it
+    Same,    // it is the search word
+    After,   // sorts after it at one of the search word's positions: the scan ends
+};
+
+// An entry begins with three codes of list number C1, C2, C3, which make
+// C1 * 1024 + C2 * 32 + C3. None when the code stream ends first.
+template <typename Codes>
+std::optional<int> ReadListNumber(Codes& codes) {
+    int number = 0;
+    for (int i = 0; i < kListNumberCodes; ++i) {
+        const std::optional<uint8_t> c = codes.Next();
+        if (!c) return std::nullopt;
+        number = number * 32 + *c;
+    }
+    return number;
+}
+
+// Reads the rest of an entry the scan passes over, up to its code 0.
+template <typename Codes>
+std::optional<EntryOrder> PassOver(Codes& codes) {
+    for (;;) {
+        const std::optional<uint8_t> c = codes.Next();
+        if (!c) return std::nullopt;
+        if (*c == kIndexEndCode) return EntryOrder::Before;
+    }
+}
+
+// Reads the word of the entry at the cursor as far as it tells it from the
+// search word. An entry the scan passes over is read to its end, so that the
+// cursor stands at the next entry. None when the code stream ends first.
+template <typename Codes>
+std::optional<EntryOrder> CompareEntry(Codes& codes, std::span<const uint8_t> searchCodes) {
+    for (const uint8_t wanted : searchCodes) {
+        const std::optional<uint8_t> c = codes.Next();
+        if (!c) return std::nullopt;
+        if (*c == kIndexEndCode) return EntryOrder::Before;  // a beginning of the search word, read whole
+        if (*c > wanted) return EntryOrder::After;
+        if (*c < wanted) return PassOver(codes);
+    }
+    const std::optional<uint8_t> c = codes.Next();
+    if (!c) return std::nullopt;
+    if (*c == kIndexEndCode) return EntryOrder::Same;
+    return PassOver(codes);
+}
+
+}  // namespace
 
 // Scans the index entries from the starting bit. Each entry is three codes
 // of list number, the codes of its word, and code 0; entries are sorted, a
-// word that begins another coming first. The scan ends at the search word, at
-// the first entry that sorts after it (entries that merely extend the search
-// word are passed over), at the last-block flag, or after the entry during
-// which it moved into the next block.
+// word that begins another coming first. The scan ends at the search word, at the
+// first entry that sorts after it (entries that merely extend the search word
+// are passed over), at the last-block flag, or after the entry during which
+// it moved into the next block.
 void RhymeEngine::ScanIndex(Lookup& lookup) {
     DataFile file;
     if (!OpenDataFile(file, kAlphaFlFile, kBlockBytes) || !file.Seek(lookup.Section) || !ReadBlock(file, BlockBits)) {
@@ -160,89 +215,33 @@ void RhymeEngine::ScanIndex(Lookup& lookup) {
         lookup.Status = kLookupDataFailure;
     } else {
         BlockLoaded = false;
-        lookup.Found = false;
-        bool firstBlock = true, eof = false, stop = false;
-        int16_t pos = lookup.StartBit;
-        std::array<uint8_t, kSearchWordLength + 1> wordCodes{};
-        for (int i = 1; i <= lookup.Len; ++i) wordCodes[i] = LetterCode(lookup.W[i]);
+        std::array<uint8_t, kSearchWordLength> searchCodes{};
+        for (int i = 0; i < lookup.Len; ++i) searchCodes[i] = LetterCode(lookup.W[i + 1]);
 
-        // Run before every code read. An entry that would run past the
-        // following block too ends the scan: the scan reads two blocks at most.
-        auto blockStep = [&] {
-            if (pos != kBlockBitCount || lookup.Failed) return;
-            if (BlockBits[kLastBlockFlagBit] || !firstBlock) {
-                eof = true;
-                stop = true;
-                return;
+        int16_t pos = lookup.startBit;
+        bool movedOn = false;  // into the block after the section's
+        CodeCursor codes(BlockBits, pos, [&] {
+            // An entry that would run past the following block too ends the
+            // scan: the scan reads two blocks at most.
+            if (movedOn) return false;
+            movedOn = true;
+            if (ReadBlock(file, BlockBits)) return true;
+            lookup.Failed = true;
+            lookup.Status = kLookupDataFailure;
+            return false;
+        });
+        const std::span<const uint8_t> searchWord(searchCodes.data(), static_cast<std::size_t>(lookup.Len));
+        for (;;) {
+            const std::optional<int> listNumber = ReadListNumber(codes);
+            if (!listNumber) break;
+            const std::optional<EntryOrder> order = CompareEntry(codes, searchWord);
+            if (order == EntryOrder::Same) {
+                lookup.Found = true;
+                lookup.listNumber = *listNumber;
+                break;
             }
-            firstBlock = false;
-            if (!ReadBlock(file, BlockBits)) {
-                lookup.Failed = true;
-                lookup.Status = kLookupDataFailure;
-            } else {
-                pos = 1;
-            }
-        };
-
-        std::array<uint8_t, kListNumberCodes> listCodes{};
-        while (!stop && !lookup.Failed) {
-            bool exact = false;
-            for (uint8_t& code : listCodes) {
-                blockStep();
-                if (!eof && !lookup.Failed) code = ReadCode(BlockBits, pos);
-            }
-            bool match = true;
-            bool compared = false;
-            uint8_t c = 0;
-            for (int i = 1; !compared; ++i) {
-                blockStep();
-                if (eof || lookup.Failed) {
-                    match = false;
-                    stop = true;
-                    compared = true;
-                    continue;
-                }
-                c = ReadCode(BlockBits, pos);
-                if (c == kIndexEndCode) {  // the entry's word is a beginning of the search word
-                    match = false;
-                    compared = true;
-                } else if (i == lookup.Len) {
-                    compared = true;
-                    if (wordCodes[i] == c) {
-                        exact = true;
-                    } else if (wordCodes[i] < c) {
-                        stop = true;
-                    }
-                } else if (wordCodes[i] != c) {
-                    compared = true;
-                    if (wordCodes[i] < c) stop = true;
-                }
-            }
-            if (match && !lookup.Failed) {
-                if (exact) {
-                    blockStep();
-                    if (eof || lookup.Failed) {
-                        stop = true;
-                    } else if (ReadCode(BlockBits, pos) == kIndexEndCode) {
-                        lookup.Found = true;
-                        stop = true;
-                    }
-                }
-                if (!lookup.Found && !stop) {  // skip the rest of the entry
-                    do {
-                        blockStep();
-                        if (lookup.Failed) break;
-                        if (eof) {
-                            stop = true;
-                            break;
-                        }
-                        c = ReadCode(BlockBits, pos);
-                    } while (c != kIndexEndCode);
-                }
-            }
-            if (!firstBlock) stop = true;
+            if (order != EntryOrder::Before || movedOn) break;
         }
-        if (lookup.Found) lookup.ListNumber = listCodes[0] * 1024 + listCodes[1] * 32 + listCodes[2];
     }
     // A failed close fails the lookup without a status of its own, so that
     // FindRhymeList reports it as "not found" unless the scan already failed.
@@ -263,7 +262,7 @@ bool IsListPositionBit(int16_t bit) {
 void RhymeEngine::LookupList(Lookup& lookup) {
     DataFile file;
     std::array<uint8_t, 2 * kListPosBytes> records;
-    bool ok = OpenDataFile(file, kRhymTabFile, kListPosBytes) && file.Seek(lookup.ListNumber) &&
+    bool ok = OpenDataFile(file, kRhymTabFile, kListPosBytes) && file.Seek(lookup.listNumber) &&
               file.ReadRecords(records.data(), 2) == 2;
     if (!file.Close()) ok = false;
     if (ok) {

@@ -8,7 +8,9 @@
 // apostrophe and 3 a space. The decoder begins each entry by reading again the
 // code that ended the entry before it; a 1 or 2 there is passed over.
 #include <algorithm>
+#include <optional>
 
+#include "code_cursor.h"
 #include "data_file.h"
 #include "rhyme_engine.h"
 
@@ -22,11 +24,22 @@ struct RhymeEngine::ListCall {
 };
 
 struct RhymeEngine::DecodedEntry {
-    std::array<char, kWordBufferLength + 1> Buffer{};  // positions 1 to 30
+    std::array<char, kWordBufferLength + 1> buffer{};  // positions 1 to 30
     int Len = 0;
-    bool Capital = false;
     bool Defining = false;
 };
+
+// The list's codes at CurBit; RhymFl.dat block CurBlock + 1 follows each
+// block. After a failure in the call the cursor goes into no other block.
+auto RhymeEngine::ListCodes(ListCall& call) {
+    return CodeCursor(BlockBits, CurBit, [this, &call] {
+        if (call.Failed) return false;
+        // Past block 32767 the number turns negative, and loading fails.
+        CurBlock = static_cast<int16_t>(CurBlock + 1);
+        LoadRhymeBlock(call);
+        return !call.Failed;
+    });
+}
 
 void RhymeEngine::NextRhymeWord(std::string& word, LookupStatus& status) {
     if (NoList) {
@@ -52,37 +65,39 @@ void RhymeEngine::NextRhymeWord(std::string& word, LookupStatus& status) {
 void RhymeEngine::RunAttempt(std::string& word, ListCall& call) {
     if (!BlockLoaded) {
         LoadRhymeBlock(call);
-        if (!call.Failed) BlockLoaded = true;
+        if (call.Failed) return;
+        BlockLoaded = true;
     }
     if (ListEnded()) {
         // Back to the list's start, so that a further call begins it again.
+        CurBit = StartBit;
+        if (CurBlock != StartBlock) {
+            CurBlock = StartBlock;
+            LoadRhymeBlock(call);
+        }
         if (!call.Failed) {
-            CurBit = StartBit;
-            if (CurBlock != StartBlock) {
-                CurBlock = StartBlock;
-                LoadRhymeBlock(call);
-            }
-            if (!call.Failed) {
-                call.Status = kLookupOk;
-                word.clear();
-            }
+            call.Status = kLookupOk;
+            word.clear();
         }
     } else {
         DecodedEntry entry;
         DecodeWord(entry, call);
         if (entry.Defining && !call.Failed) {
             call.Again = true;
-            SavedEnding.assign(&entry.Buffer[1], std::clamp(entry.Len, 0, kSavedEndingLength));
+            SavedEnding.assign(&entry.buffer[1], std::clamp(entry.Len, 0, kSavedEndingLength));
         } else if (call.Again || call.Failed) {
             // passed over, or to be repeated
-        } else if (entry.Buffer[1] == ' ' || entry.Len <= 0) {
+        } else if (entry.buffer[1] == ' ' || entry.Len <= 0) {
             call.Again = true;
         } else {
             call.Status = kLookupOk;
-            word.assign(&entry.Buffer[1], entry.Len);
+            word.assign(&entry.buffer[1], entry.Len);
         }
     }
-    CheckBlockEnd(call);
+    // At the place after a block's last code the reader goes on at bit 1 of
+    // the next block. In the file's last block it stays there, which counts
+    // as the end of the list.
+    ListCodes(call).Step();
 }
 
 void RhymeEngine::LoadRhymeBlock(ListCall& call) {
@@ -95,17 +110,6 @@ void RhymeEngine::LoadRhymeBlock(ListCall& call) {
     }
 }
 
-// At the place after a block's last code the reader goes on at bit 1 of the
-// next block. In the file's last block it stays there, which counts as the
-// end of the list.
-void RhymeEngine::CheckBlockEnd(ListCall& call) {
-    if (call.Failed || CurBit != kBlockBitCount || BlockBits[kLastBlockFlagBit]) return;
-    CurBit = 1;
-    // Past block 32767 the number turns negative, and loading fails.
-    CurBlock = static_cast<int16_t>(CurBlock + 1);
-    LoadRhymeBlock(call);
-}
-
 bool RhymeEngine::AtLastBlockEnd() const { return CurBit == kBlockBitCount && BlockBits[kLastBlockFlagBit]; }
 
 bool RhymeEngine::ListEnded() const {
@@ -115,71 +119,58 @@ bool RhymeEngine::ListEnded() const {
 bool RhymeEngine::BeforeListEnd() const { return CurBlock < EndBlock || (CurBlock == EndBlock && CurBit < EndBit); }
 
 void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
+    auto codes = ListCodes(call);
     // The end test has ruled out the last block's end, so a code follows.
-    CheckBlockEnd(call);
-    if (call.Failed) return;
-    uint8_t c = ReadCode(BlockBits, CurBit);
-    entry.Capital = false;
+    std::optional<uint8_t> c = codes.Next();
     entry.Defining = c == kDefineOrSpaceCode;
     // A 1, 2 or 3 first is used up; any other code is the entry's first.
-    const bool takeFirst = !(c == kEndWordCode || c == kAppendEndingCode || c == kDefineOrSpaceCode);
-    bool cutAtFileEnd = false;
-    int& len = entry.Len;
-    len = 1;  // the next position to fill
-    for (bool firstPass = true;; firstPass = false) {
-        if (!(firstPass && takeFirst)) {
-            CheckBlockEnd(call);
-            if (!call.Failed) {
-                if (AtLastBlockEnd()) {
-                    cutAtFileEnd = true;
-                    break;
-                }
-                c = ReadCode(BlockBits, CurBit);
-            }
+    if (c == kEndWordCode || c == kAppendEndingCode || c == kDefineOrSpaceCode) c = codes.Next();
+    bool capital = false;
+    int len = 1;  // the next position to fill
+    for (;;) {
+        if (!c) {
+            if (call.Failed) return;
+            // The file ended inside the entry: it is passed over, and the
+            // next attempt finds the list ended.
+            entry.Defining = false;
+            call.Again = true;
+            return;
         }
-        if (!call.Failed) {
-            if (c >= LetterCode('a')) {
-                entry.Buffer[len] = static_cast<char>(c + (entry.Capital ? kCapitalLetterOffset : kLetterCodeOffset));
-                entry.Capital = false;
-            } else if (c == kCapitalCode) {
-                entry.Capital = true;
-                --len;
-            } else if (c == kHyphenCode) {
-                entry.Buffer[len] = '-';
-            } else if (c == kApostropheCode) {
-                entry.Buffer[len] = '\'';
-            } else if (c == kAppendEndingCode) {
-                // An ending that would run past the buffer is cut there.
-                const int room = kWordBufferLength + 1 - len;
-                const int appended = std::min(static_cast<int>(SavedEnding.size()), room);
-                std::copy_n(SavedEnding.begin(), appended, &entry.Buffer[len]);
-                len += appended - 1;
-            } else if (c == kEndWordCode) {
-                --len;
-            } else if (len == 1) {  // code 3 before any character
-                entry.Defining = true;
-                --len;
-            } else {
-                entry.Buffer[len] = ' ';
-            }
+        if (*c >= LetterCode('a')) {
+            entry.buffer[len] = static_cast<char>(*c + (capital ? kCapitalLetterOffset : kLetterCodeOffset));
+            capital = false;
+        } else if (*c == kCapitalCode) {
+            capital = true;
+            --len;
+        } else if (*c == kHyphenCode) {
+            entry.buffer[len] = '-';
+        } else if (*c == kApostropheCode) {
+            entry.buffer[len] = '\'';
+        } else if (*c == kAppendEndingCode) {
+            // An ending that would run past the buffer is cut there.
+            const int room = kWordBufferLength + 1 - len;
+            const int appended = std::min(static_cast<int>(SavedEnding.size()), room);
+            std::copy_n(SavedEnding.begin(), appended, &entry.buffer[len]);
+            len += appended - 1;
+        } else if (*c == kEndWordCode) {
+            --len;
+        } else if (len == 1) {  // code 3 before any character
+            entry.Defining = true;
+            --len;
+        } else {
+            entry.buffer[len] = ' ';
         }
         ++len;
-        if (c == kEndWordCode || c == kAppendEndingCode || len > kWordBufferLength || call.Failed) break;
-    }
-    if (cutAtFileEnd) {
-        // The file ended inside the entry: it is passed over, and the next
-        // attempt finds the list ended.
-        entry.Defining = false;
-        call.Again = true;
-        return;
+        if (*c == kEndWordCode || *c == kAppendEndingCode || len > kWordBufferLength) break;
+        c = codes.Next();
     }
     // Step back over the code that ended this entry, so that the next entry
     // begins by reading it; a code was just read in this block, so the step
     // never leaves it.
-    if (!call.Failed && BeforeListEnd()) CurBit = static_cast<int16_t>(CurBit - kCodeBits);
-    --len;
-    if (len > kMaxDeliveredWord) {
-        entry.Buffer[1] = ' ';
+    if (BeforeListEnd()) CurBit = static_cast<int16_t>(CurBit - kCodeBits);
+    entry.Len = len - 1;
+    if (entry.Len > kMaxDeliveredWord) {
+        entry.buffer[1] = ' ';
         call.Again = true;
     }
 }

@@ -9,15 +9,15 @@ using namespace rhymeformat;
 RhymeEngine::RhymeEngine() = default;
 
 bool RhymeEngine::OpenDataFile(DataFile& file, const char* name, std::size_t recordSize) {
-    ++FileOpens;
-    return file.Open(DataDir_, name, recordSize);
+    ++fileOpens_;
+    return file.Open(dataDir_, name, recordSize);
 }
 
 void RhymeEngine::SetDataDir(std::string& dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     // The whole path is kept: on this host a directory name cut short would
     // name another directory.
-    DataDir_ = dir;
+    dataDir_ = dir;
 }
 
 bool RhymeEngine::LoadSectionTable(std::FILE* messages) {
@@ -33,13 +33,13 @@ bool RhymeEngine::LoadSectionTable(std::FILE* messages) {
     std::array<uint8_t, kSectionCount * kSectionRecBytes> bytes;
     const long read = file.ReadRecords(bytes.data(), kSectionCount);
     for (int s = 0; s < kSectionCount; ++s) {
-        SectionRead[s] = s < read;
-        if (!SectionRead[s]) continue;
+        sectionRead_[s] = s < read;
+        if (!sectionRead_[s]) continue;
         SectionTable[s] = UnpackSectionRec(DecodeSectionRec(&bytes[s * kSectionRecBytes]));
-        SectionKeyValues[s] = KeyValue(SectionTable[s].Key);
+        sectionKeyValues_[s] = KeyValue(SectionTable[s].Key);
     }
     // A failed close leaves the records already read as good as they are.
-    file.Close();
+    static_cast<void>(file.Close());
 
     BlockLoaded = false;
     NoList = true;

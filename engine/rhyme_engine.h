@@ -34,14 +34,14 @@ public:
     // in dir itself, and makes dir the data directory. An empty dir means the
     // current directory.
     void SetDataDir(std::string& dir);
-    const std::string& DataDir() const { return DataDir_; }
+    const std::string& DataDir() const { return dataDir_; }
 
     // Loads the section table from AlphaTab.dat and resets the list reader.
     // When the file cannot be opened it writes "Error opening AlphaTab." and a
     // line end to `messages` (standard output unless the caller's messages go
     // elsewhere) and returns false: the caller ends the program. A lookup whose section choice needs a record that
     // could not be read fails with status 3.
-    bool LoadSectionTable(std::FILE* messages = stdout);
+    [[nodiscard]] bool LoadSectionTable(std::FILE* messages = stdout);
 
     // Looks up the word the user typed. Status 0: the list reader stands at
     // the start of the word's rhyme list. Status 1 or 3: the previous list and
@@ -56,35 +56,35 @@ public:
 
     // How many times the engine has opened a data file: every operation
     // opens each file it reads and closes it before it returns.
-    unsigned long DataFileOpens() const { return FileOpens; }
+    unsigned long DataFileOpens() const { return fileOpens_; }
 
 private:
     struct Lookup;
     struct ListCall;
     struct DecodedEntry;
 
-    bool OpenDataFile(DataFile& file, const char* name, std::size_t recordSize);
+    [[nodiscard]] bool OpenDataFile(DataFile& file, const char* name, std::size_t recordSize);
 
     // The index search behind FindRhymeList.
     void Search(std::string_view text, Lookup& lookup);
-    static bool NormalizeWord(std::string_view text, Lookup& lookup);
+    [[nodiscard]] static bool NormalizeWord(std::string_view text, Lookup& lookup);
     void ChooseStart(Lookup& lookup);
     void ScanIndex(Lookup& lookup);
     void LookupList(Lookup& lookup);
 
     // The list reader behind NextRhymeWord.
     void RunAttempt(std::string& word, ListCall& call);
+    auto ListCodes(ListCall& call);  // a CodeCursor over the list's code stream
     void LoadRhymeBlock(ListCall& call);
-    void CheckBlockEnd(ListCall& call);
     void DecodeWord(DecodedEntry& entry, ListCall& call);
     bool ListEnded() const;
     bool BeforeListEnd() const;
     bool AtLastBlockEnd() const;
 
-    std::string DataDir_;  // empty or ending in '/'
+    std::string dataDir_;  // empty or ending in '/'
     std::array<TSectionEntry, rhymeformat::kSectionCount> SectionTable{};
-    std::array<bool, rhymeformat::kSectionCount> SectionRead{};           // the record could be read
-    std::array<uint64_t, rhymeformat::kSectionCount> SectionKeyValues{};  // the Keys as KeyValue numbers
+    std::array<bool, rhymeformat::kSectionCount> sectionRead_{};           // the record could be read
+    std::array<uint64_t, rhymeformat::kSectionCount> sectionKeyValues_{};  // the Keys as KeyValue numbers
     // The block last read from AlphaFl.dat or RhymFl.dat, shared by the index
     // scan and the list reader.
     TBlockBits BlockBits{};
@@ -95,5 +95,5 @@ private:
     bool BlockLoaded = false;              // BlockBits holds RhymFl.dat block CurBlock
     bool NoList = true;                    // no list found since start-up
     std::string SavedEnding;               // the ending last defined, at most 10 characters
-    unsigned long FileOpens = 0;
+    unsigned long fileOpens_ = 0;
 };

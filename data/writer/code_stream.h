@@ -19,8 +19,7 @@ public:
     void PadTo(std::size_t codeIndex) {
         if (codes_.size() < codeIndex) codes_.resize(codeIndex, 0);
     }
-    std::size_t size() const { return codes_.size(); }
-    const std::vector<uint8_t>& codes() const { return codes_; }
+    std::size_t Size() const { return codes_.size(); }
 
     // The file bytes: at least minBlocks blocks, as many as the codes need,
     // the unused rest zero and the last-block flag in the last one.

@@ -20,12 +20,14 @@ struct DataFileImages {
 };
 
 // Checks the data and encodes it; false with a reason as for WriteRhymeData.
-bool BuildDataFileImages(const RhymeData& data, DataFileImages& images, std::string& error);
+[[nodiscard]] bool BuildDataFileImages(const RhymeData& data, DataFileImages& images, std::string& error);
 
 // Writes the images under the names the engine opens, creating dir.
-bool WriteDataFileImages(const DataFileImages& images, const std::filesystem::path& dir, std::string& error);
+[[nodiscard]] bool WriteDataFileImages(const DataFileImages& images, const std::filesystem::path& dir,
+                                       std::string& error);
 
 // Writes one file; false with a reason on any failure.
-bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error);
+[[nodiscard]] bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                                  std::string& error);
 
 }  // namespace rhymedata

@@ -8,7 +8,7 @@ namespace rhymedata {
 
 namespace {
 
-bool CharacterCodes(char c, std::vector<uint8_t>& codes) {
+[[nodiscard]] bool CharacterCodes(char c, std::vector<uint8_t>& codes) {
     if (IsLowerLetter(c)) {
         codes.push_back(LetterCode(c));
     } else if (IsUpperLetter(c)) {

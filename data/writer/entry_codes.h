@@ -23,6 +23,6 @@ std::string UnfindableReason(std::string_view word);
 // beginning and code 2. A capital letter is code 0 and the letter, hyphen 4,
 // apostrophe 5, a space 3. Returns false, with the reason, for a character
 // that has no code.
-bool ListEntryCodes(const ListEntry& entry, std::vector<uint8_t>& codes, std::string& error);
+[[nodiscard]] bool ListEntryCodes(const ListEntry& entry, std::vector<uint8_t>& codes, std::string& error);
 
 }  // namespace rhymedata

@@ -25,7 +25,7 @@ std::string Where(std::size_t list, std::size_t entry) {
 
 // Checks that the reader delivers exactly what a list holds: no entry it
 // would skip, misread or complete from another list's ending.
-bool CheckList(const RhymeList& list, std::size_t number, std::string& error) {
+[[nodiscard]] bool CheckList(const RhymeList& list, std::size_t number, std::string& error) {
     bool endingDefined = false;
     std::size_t endingLength = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -63,7 +63,7 @@ bool CheckList(const RhymeList& list, std::size_t number, std::string& error) {
     return true;
 }
 
-bool BuildLists(const std::vector<RhymeList>& lists, DataFileImages& images, std::string& error) {
+[[nodiscard]] bool BuildLists(const std::vector<RhymeList>& lists, DataFileImages& images, std::string& error) {
     if (lists.size() > static_cast<std::size_t>(kMaxListNumber) + 1) {
         error = "more than 32768 rhyme lists";
         return false;
@@ -73,7 +73,7 @@ bool BuildLists(const std::vector<RhymeList>& lists, DataFileImages& images, std
     images.rhymTab.clear();
     for (std::size_t l = 0; l < lists.size(); ++l) {
         if (!CheckList(lists[l], l, error)) return false;
-        AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.size())));
+        AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.Size())));
         for (std::size_t i = 0; i < lists[l].size(); ++i) {
             if (!ListEntryCodes(lists[l][i], codes, error)) {
                 error = Where(l, i) + error;
@@ -82,16 +82,16 @@ bool BuildLists(const std::vector<RhymeList>& lists, DataFileImages& images, std
             stream.Append(codes);
         }
     }
-    if (stream.size() > static_cast<std::size_t>(INT16_MAX) * kCodesPerBlock) {
+    if (stream.Size() > static_cast<std::size_t>(INT16_MAX) * kCodesPerBlock) {
         error = "the rhyme lists need more than 32767 blocks";
         return false;
     }
-    AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.size())));
+    AppendBytes(images.rhymTab, EncodeListPos(StreamPosition(stream.Size())));
     images.rhymFl = stream.ToBlocks();
     return true;
 }
 
-bool BuildIndex(const RhymeData& data, DataFileImages& images, std::string& error) {
+[[nodiscard]] bool BuildIndex(const RhymeData& data, DataFileImages& images, std::string& error) {
     for (const IndexEntry& entry : data.index) {
         if (entry.list >= data.lists.size()) {
             error = "index word \"" + entry.word + "\" names list " + std::to_string(entry.list) + " of " +

@@ -69,6 +69,6 @@ IndexPlan PlanIndex(const std::vector<IndexEntry>& index);
 // entry the reader would skip or misread, a list number out of range, an I/O
 // failure). Lists must define their ending before a WordWithEnding uses it,
 // deliver words of 1 to 19 characters, and keep endings to 10 characters.
-bool WriteRhymeData(const RhymeData& data, const std::filesystem::path& dir, std::string& error);
+[[nodiscard]] bool WriteRhymeData(const RhymeData& data, const std::filesystem::path& dir, std::string& error);
 
 }  // namespace rhymedata

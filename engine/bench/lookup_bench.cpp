@@ -9,17 +9,19 @@
 // index (made-up data).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "rhyme_engine.h"
 #include "sample_data.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -30,11 +32,7 @@ constexpr std::size_t kWordCount = 10000;
 struct BenchData {
     std::string dir;
     std::vector<std::string> words;
-    fs::path generated;  // removed at exit
-    ~BenchData() {
-        std::error_code ec;
-        if (!generated.empty()) fs::remove_all(generated, ec);
-    }
+    std::unique_ptr<ScratchDir> generated;  // made-up data, removed at exit
 };
 
 void ReadWords(const fs::path& path, std::vector<std::string>& words) {
@@ -55,14 +53,14 @@ const BenchData& Data() {
         } else if (fs::exists(built / "AlphaTab.dat")) {
             d.dir = built.string();
         } else {
-            std::string pattern = (fs::temp_directory_path() / "rhyme-bench-XXXXXX").string();
-            d.generated = mkdtemp(pattern.data());
-            d.dir = d.generated.string();
+            d.generated = std::make_unique<ScratchDir>();
+            d.dir = d.generated->str();
             rhymedata::SampleOptions options;
             options.indexCodes = 275 * 819;
             const rhymedata::RhymeData sample = rhymedata::GenerateSampleData(options);
             std::string error;
-            if (!rhymedata::WriteRhymeData(sample, d.generated, error)) std::fprintf(stderr, "%s\n", error.c_str());
+            if (!rhymedata::WriteRhymeData(sample, d.generated->path(), error))
+                std::fprintf(stderr, "%s\n", error.c_str());
             const std::size_t count = std::min(kWordCount, sample.index.size());
             for (std::size_t i = 0; i < count; ++i)
                 d.words.push_back(sample.index[i * sample.index.size() / count].word);
@@ -76,8 +74,7 @@ const BenchData& Data() {
             for (const char* level : {"10", "20", "35"})
                 ReadWords(std::string("/usr/share/dict/scowl/english-words.") + level, d.words);
         }
-        std::fprintf(stderr, "data %s%s, %zu words\n", d.dir.c_str(), d.generated.empty() ? "" : " (made up)",
-                     d.words.size());
+        std::fprintf(stderr, "data %s%s, %zu words\n", d.dir.c_str(), d.generated ? " (made up)" : "", d.words.size());
         return d;
     }();
     return data;
@@ -93,7 +90,7 @@ bool StartEngine(RhymeEngine& engine, benchmark::State& state) {
     return true;
 }
 
-void BM_LookupWithWholeList(benchmark::State& state) {
+void LookupWithWholeList(benchmark::State& state) {
     RhymeEngine engine;
     if (!StartEngine(engine, state)) return;
     const std::vector<std::string>& words = Data().words;
@@ -120,7 +117,7 @@ void BM_LookupWithWholeList(benchmark::State& state) {
     state.counters["opens/lookup"] =
         static_cast<double>(engine.DataFileOpens() - opensBefore) / static_cast<double>(lookups);
 }
-BENCHMARK(BM_LookupWithWholeList);
+BENCHMARK(LookupWithWholeList);
 
 // The files one lookup with its list opens, in order, as the engine opened
 // them: the section files and the index for each try of the word, the list
@@ -159,7 +156,7 @@ std::vector<FileUse> RecordFileUse() {
     return uses;
 }
 
-void BM_FormatFloor(benchmark::State& state) {
+void FormatFloor(benchmark::State& state) {
     const std::vector<FileUse> uses = RecordFileUse();
     if (uses.empty()) {
         state.SkipWithError("no rhyme data or no words");
@@ -181,7 +178,7 @@ void BM_FormatFloor(benchmark::State& state) {
     state.counters["lookups/s"] = benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kIsRate);
     state.counters["opens/lookup"] = static_cast<double>(opens) / static_cast<double>(lookups);
 }
-BENCHMARK(BM_FormatFloor);
+BENCHMARK(FormatFloor);
 
 }  // namespace
 

@@ -5,8 +5,6 @@
 // case. Each input is then looked up word after word, reading each list for
 // a bounded number of calls. Undamaged written data must also read back
 // exactly: every index word finds its own list.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "data_file_images.h"
 #include "rhyme_engine.h"
 #include "sample_data.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -145,32 +144,16 @@ std::vector<uint8_t>& FileImage(rhymedata::DataFileImages& images, std::size_t f
     }
 }
 
-// One directory for the whole run, removed at exit.
-class Scratch {
-public:
-    Scratch() {
-        const char* base = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        path_ = std::string(base) + "/rhyme-fuzz-" + std::to_string(::getpid());
-        fs::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-const std::string& ScratchDir() {
-    static const Scratch scratch;
-    return scratch.path();
+// One directory for the whole run, removed at exit. Every input writes five
+// files into it, so it lies in memory where the host has /dev/shm.
+const ScratchDir& RunDir() {
+    static const ScratchDir dir(fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path());
+    return dir;
 }
 
-void ClearScratchDir() {
+void ClearRunDir() {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(ScratchDir())) fs::remove_all(entry.path(), ec);
+    for (const auto& entry : fs::directory_iterator(RunDir().path())) fs::remove_all(entry.path(), ec);
 }
 
 void Check(LookupStatus status, const char* operation) {
@@ -235,12 +218,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (std::size_t file = 0; file < 5; ++file) FileImage(images, file) = in.Chunk();
     }
 
-    ClearScratchDir();
+    ClearRunDir();
     for (std::size_t file = 0; file < 5; ++file) {
         std::string name = kNames[file];
         if (lowerCaseNames)
             for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-        const fs::path path = fs::path(ScratchDir()) / name;
+        const fs::path path = RunDir() / name;
         if (file == dropped) {
             if (directoryInstead) fs::create_directory(path);
             continue;
@@ -250,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     RhymeEngine engine;
-    std::string dir = ScratchDir();
+    std::string dir = RunDir().str();
     engine.SetDataDir(dir);
     if (!engine.LoadSectionTable()) return 0;
 

@@ -53,7 +53,7 @@ void RawLists::Into(rhymedata::DataFileImages& images) const {
     rhymedata::CodeStream stream;
     images.rhymTab.clear();
     auto addPosition = [&] {
-        const auto bytes = rhymedata::EncodeListPos(rhymedata::StreamPosition(stream.size()));
+        const auto bytes = rhymedata::EncodeListPos(rhymedata::StreamPosition(stream.Size()));
         images.rhymTab.insert(images.rhymTab.end(), bytes.begin(), bytes.end());
     };
     for (const auto& list : lists) {

@@ -4,13 +4,16 @@
 #include <filesystem>
 
 #include "basic_data.h"
+#include "code_stream.h"
 #include "engine_fixture.h"
+#include "entry_codes.h"
 #include "index_layout.h"
 #include "record_encoding.h"
 
 namespace {
 
 using namespace enginetest;
+using namespace rhymeformat;
 namespace fs = std::filesystem;
 
 class LookupTest : public testing::Test {
@@ -183,6 +186,80 @@ TEST(LookupScan, NeverGoesBackBeforeTheChosenSubSection) {
     for (const std::string& word : run) {
         engine.FindRhymeList(word, status);
         EXPECT_EQ(status, kLookupOk) << word;
+    }
+}
+
+// An AlphaFl.dat laid out by hand, with section records that start every
+// lookup at bit 1 of its first block.
+struct RawIndex {
+    rhymedata::CodeStream stream;
+    void Add(const std::string& word) { stream.Append(rhymedata::IndexEntryCodes(word, 0)); }
+    // Entries of four letters, from "baaa" on, up to the block's last codes.
+    void FillBlockUpTo(std::size_t codes) {
+        for (std::size_t i = 0; stream.Size() + 8 <= codes; ++i)
+            Add(std::string{'b', static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i % 26), 'a'});
+    }
+    void Into(rhymedata::DataFileImages& images, std::size_t blocks, bool lastBlockFlag) const {
+        images.alphaFl = stream.ToBlocks(blocks);
+        ASSERT_EQ(images.alphaFl.size(), blocks * kBlockBytes);
+        if (!lastBlockFlag) images.alphaFl[blocks * kBlockBytes - 2] &= 0xfe;  // bit 4096
+        const auto record = rhymedata::EncodeSectionRec(rhymedata::kNeverChosenKey, 1);
+        images.alphaTab.clear();
+        images.alphaSec.clear();
+        for (int s = 0; s < kSectionCount; ++s)
+            images.alphaTab.insert(images.alphaTab.end(), record.begin(), record.end());
+        for (int r = 0; r < kSubSectionRecordCount; ++r)
+            images.alphaSec.insert(images.alphaSec.end(), record.begin(), record.end());
+    }
+};
+
+// The scan reads the section's block and at most the next: it goes on into
+// that block only to finish the entry it is in, and it stops at the
+// last-block flag without reading on.
+TEST(LookupScan, EndsAtTheEdgesOfItsTwoBlocks) {
+    RawIndex straddling;  // "cross" begins in block 0 and ends in block 1
+    straddling.FillBlockUpTo(kCodesPerBlock - 3);
+    straddling.Add("cross");
+    straddling.Add("dog");
+    straddling.Add("eel");
+    RawIndex oneBlock;  // the scan passes the zero codes after "bee" to the block's end
+    oneBlock.Add("ant");
+    oneBlock.Add("bee");
+    RawIndex endless;  // an entry whose word runs through all of block 1
+    endless.FillBlockUpTo(kCodesPerBlock - 3);
+    for (int i = 0; i < 3 + kCodesPerBlock; ++i) endless.stream.Append(LetterCode('b'));
+
+    struct ScanCase {
+        const char* what;
+        const RawIndex& index;
+        std::size_t blocks;
+        bool lastBlockFlag;
+        const char* typed;
+        LookupStatus status;
+    };
+    const ScanCase cases[] = {
+        {"an entry that runs into the next block", straddling, 2, true, "cross", kLookupOk},
+        {"the entry after it", straddling, 2, true, "dog", kLookupNotFound},
+        {"an entry that sorts after the search word", straddling, 2, true, "cat", kLookupNotFound},
+        {"an entry in the first block", straddling, 2, true, "baba", kLookupOk},
+        {"the last-block flag", oneBlock, 1, true, "zebra", kLookupNotFound},
+        {"no flag and no next block", oneBlock, 1, false, "zebra", kLookupDataFailure},
+        {"a block after the next one is never read", endless, 2, false, "cat", kLookupNotFound},
+    };
+    for (const ScanCase& c : cases) {
+        using K = rhymedata::ListEntry::Kind;
+        rhymedata::RhymeData data;
+        data.lists = {{{K::Word, "found"}}};
+        data.index = {{"found", 0}};
+        rhymedata::DataFileImages images = Images(data);
+        c.index.Into(images, c.blocks, c.lastBlockFlag);
+        ScratchDir dir;
+        Write(images, dir);
+        RhymeEngine engine;
+        Start(engine, dir);
+        LookupStatus status = -1;
+        engine.FindRhymeList(c.typed, status);
+        EXPECT_EQ(status, c.status) << c.what;
     }
 }
 

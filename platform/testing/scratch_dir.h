@@ -1,5 +1,6 @@
 // A fresh directory of its own for a test, made in the temporary directory
-// ($TMPDIR, else /tmp) and removed with all it holds when the test is done.
+// ($TMPDIR, else /tmp) or in a base directory the caller names, and removed
+// with all it holds when the test is done.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +9,9 @@
 class ScratchDir {
 public:
     ScratchDir();
+    // For a caller that wants a faster file system than the temporary
+    // directory's, such as a fuzzer writing files for every input.
+    explicit ScratchDir(const std::filesystem::path& base);
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;

@@ -51,18 +51,18 @@ void PrintHelp() {
 
 // Ends with `status` once all output has reached standard output, or with
 // kOutputFailure when it could not be written.
-int Finish(int status) {
+[[nodiscard]] int Finish(int status) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
     std::fprintf(stderr, "rhyme: cannot write the output: %s\n", std::strerror(errno));
     return kOutputFailure;
 }
 
-int UsageError(const std::string& problem) {
+[[nodiscard]] int UsageError(const std::string& problem) {
     std::fprintf(stderr, "rhyme: %s\n%sTry 'rhyme --help' for more.\n", problem.c_str(), kUsageLine);
     return kUsage;
 }
 
-int DataFailure(const std::string& word, const std::string& dir) {
+[[nodiscard]] int DataFailure(const std::string& word, const std::string& dir) {
     std::fflush(stdout);
     std::fprintf(stderr, "rhyme: %s: the rhyme data in %s could not be read\n", word.c_str(),
                  dir.empty() ? "the current folder" : dir.c_str());

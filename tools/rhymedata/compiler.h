@@ -37,6 +37,6 @@ struct CompiledRhymeData {
     std::size_t groupedCodes = 0;  // codes the same lists would take grouped by ending alone
 };
 
-bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled, std::string& error);
+[[nodiscard]] bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled, std::string& error);
 
 }  // namespace rhymedata

@@ -25,8 +25,8 @@ struct LevelCoverage {
 };
 
 // False when the data could not be read.
-bool MeasureCoverage(const CompiledRhymeData& compiled, EngineCheck& engine, const std::vector<int>& levels,
-                     std::vector<LevelCoverage>& coverage);
+[[nodiscard]] bool MeasureCoverage(const CompiledRhymeData& compiled, EngineCheck& engine,
+                                   const std::vector<int>& levels, std::vector<LevelCoverage>& coverage);
 
 // Common words (levels 10 and 20) on the first screen of the lists of the
 // level 10 words, against the whole of those lists: over the distinct main
@@ -43,7 +43,7 @@ FirstScreenShare MeasureFirstScreens(const CompiledRhymeData& compiled);
 // npm package rhymes use: in the order of english-words.10, .20 and .35,
 // words of lower-case letters only that the index finds with their own
 // list, the first count of them.
-bool ChooseBenchmarkWords(const std::filesystem::path& wordLists, EngineCheck& engine, std::size_t count,
-                          std::vector<std::string>& words, std::string& error);
+[[nodiscard]] bool ChooseBenchmarkWords(const std::filesystem::path& wordLists, EngineCheck& engine, std::size_t count,
+                                        std::vector<std::string>& words, std::string& error);
 
 }  // namespace rhymedata

@@ -21,13 +21,13 @@ enum class Lookup {
 class EngineCheck {
 public:
     // False when AlphaTab.dat cannot be read from dir.
-    bool Open(const std::filesystem::path& dir);
+    [[nodiscard]] bool Open(const std::filesystem::path& dir);
 
     // Looks word up; for a found list, reads it until the word itself comes.
     Lookup Find(std::string_view word);
 
     // Looks word up and reads its whole list; false unless the lookup found one.
-    bool ReadList(std::string_view word, std::vector<std::string>& words);
+    [[nodiscard]] bool ReadList(std::string_view word, std::vector<std::string>& words);
 
 private:
     RhymeEngine engine_;

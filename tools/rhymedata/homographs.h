@@ -17,6 +17,6 @@ namespace rhymedata {
 using HomographTable = std::map<std::string, std::string>;
 
 // Lines "word rhyme-word"; "#" begins a comment; blank lines are skipped.
-bool ReadHomographTable(const std::filesystem::path& file, HomographTable& table, std::string& error);
+[[nodiscard]] bool ReadHomographTable(const std::filesystem::path& file, HomographTable& table, std::string& error);
 
 }  // namespace rhymedata

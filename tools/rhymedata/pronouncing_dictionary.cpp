@@ -15,7 +15,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 // Reads a double-quoted string starting at text[pos]; pos moves past it.
-bool ReadQuoted(std::string_view text, std::size_t& pos, std::string_view& value) {
+[[nodiscard]] bool ReadQuoted(std::string_view text, std::size_t& pos, std::string_view& value) {
     if (pos >= text.size() || text[pos] != '"') return false;
     const auto close = text.find('"', pos + 1);
     if (close == std::string_view::npos) return false;

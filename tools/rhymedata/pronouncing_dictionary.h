@@ -23,9 +23,10 @@ struct PronouncingDictionary {
 
 // Parses one line of the module. Returns false for lines that hold no entry
 // (the module's header and closing brace).
-bool ParsePronouncingLine(std::string_view line, std::string& spelling, int& variant, std::string& phones);
+[[nodiscard]] bool ParsePronouncingLine(std::string_view line, std::string& spelling, int& variant,
+                                        std::string& phones);
 
-bool ReadPronouncingDictionary(const std::filesystem::path& file, PronouncingDictionary& dictionary,
-                               std::string& error);
+[[nodiscard]] bool ReadPronouncingDictionary(const std::filesystem::path& file, PronouncingDictionary& dictionary,
+                                             std::string& error);
 
 }  // namespace rhymedata

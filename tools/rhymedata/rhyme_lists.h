@@ -23,6 +23,7 @@ struct RhymeLists {
 
 // False, with the reason, when a table entry names a word that has not
 // several lists, or a rhyme word that shares none of them.
-bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists, std::string& error);
+[[nodiscard]] bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists,
+                                    std::string& error);
 
 }  // namespace rhymedata

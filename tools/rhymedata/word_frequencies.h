@@ -20,6 +20,7 @@ struct WordFrequencies {
     uint64_t Count(std::string_view spelling) const;
 };
 
-bool ReadWordFrequencies(const std::filesystem::path& file, WordFrequencies& frequencies, std::string& error);
+[[nodiscard]] bool ReadWordFrequencies(const std::filesystem::path& file, WordFrequencies& frequencies,
+                                       std::string& error);
 
 }  // namespace rhymedata

@@ -35,7 +35,8 @@ std::string CleanSpelling(std::string_view line);
 // names) for every level up to maxLevel. A spelling found both in lower case
 // and capitalised is kept in lower case. Lists missing from dir are skipped;
 // english-words.10 must be there.
-bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary, std::string& error);
+[[nodiscard]] bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary,
+                                  std::string& error);
 
 std::string LowerCase(std::string_view text);
 

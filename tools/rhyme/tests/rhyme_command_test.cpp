@@ -107,31 +107,31 @@ const std::string kBusList = "bus\nplus\n";
 class RhymeCommand : public testing::Test {
 protected:
     void SetUp() override { WriteTestData(data_.path()); }
-    std::string dir() const { return data_.path().string(); }
+    std::string Dir() const { return data_.path().string(); }
     ScratchDir data_;
 };
 
 TEST_F(RhymeCommand, PrintsTheListsOfTheWordsSeparatedByAnEmptyLine) {
-    Outcome run = RunRhyme({"-d", dir(), "Date"});
+    Outcome run = RunRhyme({"-d", Dir(), "Date"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, kDateList);
     EXPECT_EQ(run.err, "");
 
-    run = RunRhyme({"--data", dir(), "dates", "bus", "fate"});
+    run = RunRhyme({"--data", Dir(), "dates", "bus", "fate"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, kDateList + "\n" + kBusList + "\n" + kDateList);
 }
 
 TEST_F(RhymeCommand, NamesEachWordNotFoundAndExitsWithOne) {
-    const Outcome run = RunRhyme({"--data=" + dir(), "nonesuch", "date", "zzz", "bus", "-"});
+    const Outcome run = RunRhyme({"--data=" + Dir(), "nonesuch", "date", "zzz", "bus", "-"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, kDateList + "\n" + kBusList);
     EXPECT_EQ(run.err, "nonesuch: rhyme word not found\nzzz: rhyme word not found\n-: rhyme word not found\n");
 }
 
 TEST_F(RhymeCommand, TakesTheDataFolderFromRhymeDataUnlessGiven) {
-    EXPECT_EQ(RunRhyme({"bus"}, dir().c_str()).out, kBusList);
-    const Outcome run = RunRhyme({"-d", dir(), "bus"}, "/nonexistent");
+    EXPECT_EQ(RunRhyme({"bus"}, Dir().c_str()).out, kBusList);
+    const Outcome run = RunRhyme({"-d", Dir(), "bus"}, "/nonexistent");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, kBusList);
 }
@@ -162,13 +162,13 @@ TEST_F(RhymeCommand, ExitsWithThreeWhenDataFails) {
 
     // The lists read before the failure are printed.
     fs::resize_file(data_.path() / "RhymTab.dat", 2 * 4);  // list 0 only
-    run = RunRhyme({"-d", dir(), "date", "bus", "fate"});
+    run = RunRhyme({"-d", Dir(), "date", "bus", "fate"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, kDateList);
     EXPECT_NE(run.err.find("bus"), std::string::npos) << run.err;
 
     fs::remove(data_.path() / "RhymFl.dat");
-    run = RunRhyme({"-d", dir(), "date"});
+    run = RunRhyme({"-d", Dir(), "date"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "");
 }
@@ -177,19 +177,19 @@ TEST_F(RhymeCommand, ExitsWithThreeWhenDataFails) {
 // the lookups gave.
 TEST_F(RhymeCommand, ExitsWithFourWhenStandardOutputCannotBeWritten) {
     const std::vector<std::vector<std::string>> cases = {
-        {"-d", dir(), "date"}, {"-d", dir(), "date", "nonesuch"}, {"--help"}};
+        {"-d", Dir(), "date"}, {"-d", Dir(), "date", "nonesuch"}, {"--help"}};
     for (const auto& args : cases) {
         const Outcome run = RunRhyme(args, nullptr, RHYME_COMMAND, "/dev/full");
         EXPECT_EQ(run.status, 4) << testing::PrintToString(args);
         EXPECT_NE(run.err.find("rhyme: cannot write the output"), std::string::npos) << run.err;
     }
-    const Outcome limited = RunRhyme({"-d", dir(), "date"}, nullptr, RHYME_COMMAND, nullptr, 10);
+    const Outcome limited = RunRhyme({"-d", Dir(), "date"}, nullptr, RHYME_COMMAND, nullptr, 10);
     EXPECT_EQ(limited.status, 4) << "beyond the file-size limit";
     EXPECT_EQ(limited.out, kDateList.substr(0, 10));
 }
 
 TEST(RhymeUsage, WrongUsageExitsWithTwo) {
-    const std::vector<std::vector<std::string>> cases = {{}, {"-x", "date"}, {"-d"}, {"--data"}, {"-d", "/tmp"}};
+    const std::vector<std::vector<std::string>> cases = {{}, {"-x", "date"}, {"-d"}, {"--data"}, {"-d", "data"}};
     for (const auto& args : cases) {
         const Outcome run = RunRhyme(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
@@ -208,7 +208,7 @@ TEST(RhymeUsage, HelpTellsTheOptionsTheDataFolderAndTheExitStatuses) {
 }
 
 TEST_F(RhymeCommand, TakesWordsAfterADoubleDashAsWords) {
-    const Outcome run = RunRhyme({"-d", dir(), "--", "--help"});
+    const Outcome run = RunRhyme({"-d", Dir(), "--", "--help"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "--help: rhyme word not found\n");
 }
