@@ -13,6 +13,7 @@
 
 #include "copy_files.h"
 #include "dos_drives.h"
+#include "file_bytes.h"
 #include "launcher.h"
 #include "memory_console.h"
 #include "prepare_destination.h"
@@ -30,10 +31,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& base) {
          !error && it != end; it.increment(error)) {
         std::string content = "<not a file>";
         if (it->is_regular_file() && !it->is_symlink()) {
-            std::ifstream in(it->path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            content = bytes.str();
+            content = ReadFileBytes(it->path());
         }
         entries[it->path().string()] = content;
     }

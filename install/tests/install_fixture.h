@@ -10,19 +10,13 @@
 
 #include "copy_files.h"
 #include "dos_drives.h"
+#include "file_bytes.h"
 #include "memory_console.h"
 #include "scratch_dir.h"
 
 namespace install {
 
 namespace fs = std::filesystem;
-
-inline std::string ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 inline void WriteFileBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

@@ -7,18 +7,12 @@
 
 #include "app_fixture.h"
 #include "editor_dialog.h"
+#include "file_bytes.h"
 #include "program_commands.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Answers Save as with a name the test chose, and notes every question,
 // in place of the program's answers while it lives.
@@ -81,7 +75,7 @@ TEST_F(EditWindows, SaveAsInTheRhymeWindowWritesTheListButKeepsNoName) {
     ScriptedDialogs dialogs;
     ScriptedDialogs::saveAsName = (workDir_ / "list.rhy").string();
     RunCommand(cmSave);
-    EXPECT_EQ(Slurp(workDir_ / "list.rhy"), "cat\nhat\nPat\nthat\n\n");
+    EXPECT_EQ(ReadFileBytes(workDir_ / "list.rhy"), "cat\nhat\nPat\nthat\n\n");
     EXPECT_EQ(RhymeWindow()->getTitle(80), "Rhyme");
     EXPECT_TRUE(RhymeWindow()->editor->fileName.empty());
     RunCommand(cmSave);
@@ -97,13 +91,13 @@ TEST_F(EditWindows, AnUntitledTextTakesItsNameOnSaveAsAndKeepsABackupAfter) {
     RunCommand(cmSaveAs);
     const fs::path poem = workDir_ / "poem.rhy";
     EXPECT_EQ(Upper()->getTitle(80), poem.string());
-    EXPECT_EQ(Slurp(poem), "first");
+    EXPECT_EQ(ReadFileBytes(poem), "first");
     EXPECT_FALSE(fs::exists(workDir_ / "poem.BAK")) << "a new file has no backup";
     term_.type(" second");
     Run();
     RunCommand(cmSave);
-    EXPECT_EQ(Slurp(poem), "first second");
-    EXPECT_EQ(Slurp(workDir_ / "poem.BAK"), "first");
+    EXPECT_EQ(ReadFileBytes(poem), "first second");
+    EXPECT_EQ(ReadFileBytes(workDir_ / "poem.BAK"), "first");
     EXPECT_FALSE(Upper()->editor->modified);
 }
 
@@ -128,8 +122,8 @@ TEST_F(EditWindows, AFailedSaveKeepsTheTextTheFlagAndTheFormerContent) {
     EXPECT_EQ(ScriptedDialogs::asked, std::vector<int16_t>{edWriteError});
     EXPECT_TRUE(window->editor->modified);
     EXPECT_EQ(window->editor->textSize(), 5000u + 15u);
-    const bool keptInFile = Slurp(poem) == "the former poem";
-    const bool keptInBackup = Slurp(workDir_ / "poem.BAK") == "the former poem";
+    const bool keptInFile = ReadFileBytes(poem) == "the former poem";
+    const bool keptInBackup = ReadFileBytes(workDir_ / "poem.BAK") == "the former poem";
     EXPECT_TRUE(keptInFile || keptInBackup);
 }
 
@@ -219,7 +213,7 @@ TEST_F(EditWindows, PrintingToAFilePrinterAppendsEachPrint) {
     RunCommand(cmPrint);
     app_.reset();
     filePrinter.reset();  // waits for its jobs
-    EXPECT_EQ(Slurp(device), "Roses are red\r\nRoses are red\r\n");
+    EXPECT_EQ(ReadFileBytes(device), "Roses are red\r\nRoses are red\r\n");
 }
 
 TEST_F(EditWindows, WhenTheProgramMustEndEveryModifiedTextGoesToAnEmergencyFile) {
@@ -243,10 +237,10 @@ TEST_F(EditWindows, WhenTheProgramMustEndEveryModifiedTextGoesToAnEmergencyFile)
     const std::string told = ::testing::internal::GetCapturedStderr();
 
     const fs::path poemSave = workDir_ / "poem.rhy.save.1";
-    EXPECT_EQ(Slurp(poemSave), "new old poem\n");
-    EXPECT_EQ(Slurp(workDir_ / "poem.rhy.save"), "an earlier emergency") << "never over a file";
-    EXPECT_EQ(Slurp(workDir_ / "zurerur.save"), "untitled words");
-    EXPECT_EQ(Slurp(workDir_ / "poem.rhy"), "old poem\n");
+    EXPECT_EQ(ReadFileBytes(poemSave), "new old poem\n");
+    EXPECT_EQ(ReadFileBytes(workDir_ / "poem.rhy.save"), "an earlier emergency") << "never over a file";
+    EXPECT_EQ(ReadFileBytes(workDir_ / "zurerur.save"), "untitled words");
+    EXPECT_EQ(ReadFileBytes(workDir_ / "poem.rhy"), "old poem\n");
     for (const fs::path& p : {poemSave, workDir_ / "zurerur.save"})
         EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write) << p;
     std::set<std::string> names;

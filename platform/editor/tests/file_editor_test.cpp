@@ -15,6 +15,7 @@
 
 #include "editor_fixture.h"
 #include "emergency_copies.h"
+#include "file_bytes.h"
 #include "scratch_dir.h"
 #include "text_file.h"
 
@@ -23,13 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 void WriteFile(const std::string& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Files may grow to at most limit bytes while it lives; writing further
 // fails with EFBIG instead of killing the process.
@@ -183,8 +177,8 @@ TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
     s.term.type("new ");
     s.run();
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFile(name), "new old\r\n");
-    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "old\r\n");
+    EXPECT_EQ(ReadFileBytes(name), "new old\r\n");
+    EXPECT_EQ(ReadFileBytes(dir / "poem.BAK"), "old\r\n");
     EXPECT_EQ(fs::status(name).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
         << "the saved file keeps the former one's permissions";
     EXPECT_FALSE(s.ed.modified);
@@ -193,14 +187,14 @@ TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
     s.run();
     s.app.putEvent(TEvent::commandEvent(cmSave));
     s.run();
-    EXPECT_EQ(ReadFile(name), "new newer old\r\n");
-    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "new old\r\n") << "the former backup is replaced";
+    EXPECT_EQ(ReadFileBytes(name), "new newer old\r\n");
+    EXPECT_EQ(ReadFileBytes(dir / "poem.BAK"), "new old\r\n") << "the former backup is replaced";
 
     EditorScreen untouched(dir / "fresh.rhy");
     untouched.term.type("first");
     untouched.run();
     EXPECT_TRUE(untouched.ed.save());
-    EXPECT_EQ(ReadFile(dir / "fresh.rhy"), "first");
+    EXPECT_EQ(ReadFileBytes(dir / "fresh.rhy"), "first");
     EXPECT_FALSE(fs::exists(dir / "fresh.BAK")) << "a new file has no backup";
     EXPECT_TRUE(untouched.dialogs.codes.empty());
 
@@ -208,8 +202,8 @@ TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
     s.term.type("plain ");
     s.run();
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFile(name), "new newer plain old\r\n");
-    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "new old\r\n") << "no backup without efBackupFiles";
+    EXPECT_EQ(ReadFileBytes(name), "new newer plain old\r\n");
+    EXPECT_EQ(ReadFileBytes(dir / "poem.BAK"), "new old\r\n") << "no backup without efBackupFiles";
 
     EXPECT_EQ(BackupName("/d/poem"), "/d/poem.BAK");
     EXPECT_EQ(BackupName("/d/a.tar.gz"), "/d/a.tar.BAK");
@@ -224,7 +218,7 @@ TEST(FileEditor, AFileNamedLikeItsBackupIsNotDeletedBySaving) {
     s.term.key(kbCtrlPgDn).type("!");
     s.run();
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFile(name), "kept!");
+    EXPECT_EQ(ReadFileBytes(name), "kept!");
 }
 
 TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
@@ -254,7 +248,7 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     answer = dir / "chosen.rhy";
     app.putEvent(TEvent::commandEvent(cmSaveAs));
     app.runUntilIdle();
-    EXPECT_EQ(ReadFile(dir / "chosen.rhy"), "verse");
+    EXPECT_EQ(ReadFileBytes(dir / "chosen.rhy"), "verse");
     EXPECT_EQ(ed.fileName, dir / "chosen.rhy");
     EXPECT_EQ(window->getTitle(80), dir / "chosen.rhy");
     EXPECT_EQ(window->titleUpdates, 1);
@@ -267,7 +261,7 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     TEditor::clipboard = &ed;  // the clipboard writes the file but keeps no name
     answer = dir / "clip.rhy";
     EXPECT_TRUE(ed.saveAs());
-    EXPECT_EQ(ReadFile(dir / "clip.rhy"), "verse");
+    EXPECT_EQ(ReadFileBytes(dir / "clip.rhy"), "verse");
     EXPECT_EQ(ed.fileName, "");
     EXPECT_EQ(window->getTitle(80), "Clipboard");
 }
@@ -288,7 +282,7 @@ TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
     EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edWriteError});
     EXPECT_TRUE(s.ed.modified);
     EXPECT_EQ(s.ed.text(), text);
-    EXPECT_EQ(ReadFile(name), "former content") << "the former file is back under its name";
+    EXPECT_EQ(ReadFileBytes(name), "former content") << "the former file is back under its name";
 
     // The former backup survives a failed save too, and nothing is left
     // behind.
@@ -297,8 +291,8 @@ TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
         FileSizeLimit limit(100);
         EXPECT_FALSE(s.ed.save());
     }
-    EXPECT_EQ(ReadFile(name), "former content");
-    EXPECT_EQ(ReadFile(dir / "poem.BAK"), "older backup");
+    EXPECT_EQ(ReadFileBytes(name), "former content");
+    EXPECT_EQ(ReadFileBytes(dir / "poem.BAK"), "older backup");
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"poem.rhy", "poem.BAK"}));
     fs::remove(dir / "poem.BAK");
 
@@ -311,10 +305,10 @@ TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
         EXPECT_FALSE(s.ed.save());
     }
     EXPECT_EQ(s.dialogs.codes.back(), edWriteError);
-    EXPECT_EQ(ReadFile(name), "former content") << "nothing written before the room was there";
+    EXPECT_EQ(ReadFileBytes(name), "former content") << "nothing written before the room was there";
     EXPECT_TRUE(s.ed.modified);
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFile(name), text);
+    EXPECT_EQ(ReadFileBytes(name), text);
     EXPECT_FALSE(fs::exists(dir / "poem.BAK"));
 
     s.ed.fileName = dir / "new.rhy";
@@ -358,7 +352,7 @@ TEST(FileEditor, ClosingAModifiedTextAsksWhetherToSave) {
             EXPECT_FALSE(s.ed.modified);
         }
         if (c.answer == cmYes && c.mayClose) {
-            EXPECT_EQ(ReadFile(dir / c.fileName), "text");
+            EXPECT_EQ(ReadFileBytes(dir / c.fileName), "text");
         }
     }
 }
@@ -403,7 +397,7 @@ TEST(FileEditor, OtherLineEndsSurviveEditingAndSaving) {
     s.term.key(kbDown).key(kbEnd).type(" 2").key(kbEnter).type("new");
     s.run();
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFile(name), "one\ntwo 2\nnew\rthree\n") << "the new line ends as the file's first";
+    EXPECT_EQ(ReadFileBytes(name), "one\ntwo 2\nnew\rthree\n") << "the new line ends as the file's first";
 }
 
 TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
@@ -432,7 +426,7 @@ TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
             fs::create_symlink(target[0] == '@' ? dir.path().string() + target.substr(1) : target, dir.path() / name);
 
         EXPECT_TRUE(TypeAndSave(dir / c.opened, "new ")) << c.what;
-        EXPECT_EQ(ReadFile(real), "new old\n") << c.what;
+        EXPECT_EQ(ReadFileBytes(real), "new old\n") << c.what;
         EXPECT_EQ(ModeOf(real), 0640u) << c.what;
         struct stat st {};
         ::stat(real.c_str(), &st);
@@ -444,7 +438,7 @@ TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
             EXPECT_TRUE(fs::is_symlink(dir.path() / name)) << c.what << ": the link stays";
             EXPECT_EQ(fs::read_symlink(dir.path() / name).string().back(), target.back()) << c.what;
         }
-        EXPECT_EQ(ReadFile(dir / "real.BAK"), "old\n") << c.what << ": the backup stands beside the file written";
+        EXPECT_EQ(ReadFileBytes(dir / "real.BAK"), "old\n") << c.what << ": the backup stands beside the file written";
         EXPECT_EQ(ModeOf(dir / "real.BAK"), 0640u) << c.what;
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "link.BAK"))) << c.what;
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "sub" / "link.BAK"))) << c.what;
@@ -457,7 +451,7 @@ TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
     EXPECT_TRUE(TypeAndSave(dir / "link.rhy", "first"));
     ::umask(savedMask);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.rhy"));
-    EXPECT_EQ(ReadFile(dir / "later.rhy"), "first");
+    EXPECT_EQ(ReadFileBytes(dir / "later.rhy"), "first");
     EXPECT_EQ(ModeOf(dir / "later.rhy"), 0640u);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"link.rhy", "later.rhy"}));
 }
@@ -501,11 +495,11 @@ TEST(FileEditor, AFileWhoseIdentityAStandInCannotKeepIsWrittenWhereItStands) {
         ::stat(name.c_str(), &after);
         EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
         EXPECT_EQ(after.st_uid, before.st_uid) << c.what;
-        EXPECT_EQ(ReadFile(name), "new old text\n") << c.what;
+        EXPECT_EQ(ReadFileBytes(name), "new old text\n") << c.what;
         if (c.hardLink) {
-            EXPECT_EQ(ReadFile(dir / "twin.txt"), "new old text\n") << c.what;
+            EXPECT_EQ(ReadFileBytes(dir / "twin.txt"), "new old text\n") << c.what;
         }
-        EXPECT_EQ(ReadFile(dir / "poem.BAK"), "old text\n") << c.what << ": the backup is a copy";
+        EXPECT_EQ(ReadFileBytes(dir / "poem.BAK"), "old text\n") << c.what << ": the backup is a copy";
     }
 }
 
@@ -541,7 +535,7 @@ TEST(FileEditor, AnEmergencyCopyGoesHomeWhenItsFolderTakesNoFile) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].fileName, dir / "locked/poem.rhy");
     EXPECT_EQ(copies[0].written, dir / "home/poem.rhy.save");
-    EXPECT_EQ(ReadFile(dir / "home/poem.rhy.save"), "new old\n");
+    EXPECT_EQ(ReadFileBytes(dir / "home/poem.rhy.save"), "new old\n");
 
     MakeReadOnly(dir.path() / "home");
     copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");

@@ -1,4 +1,5 @@
 #include "printer.h"
+#include "file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,13 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::steady_clock;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The children of this process that ended and were never waited for.
 int Zombies() {
@@ -61,7 +55,7 @@ TEST(Printer, AFileOrDeviceIsOpenedOnceAndEachJobAppended) {
         printer->Print("one\r\n");
         printer->Print("two\r\n");
     }
-    EXPECT_EQ(Slurp(out), "earlier\r\none\r\ntwo\r\n");
+    EXPECT_EQ(ReadFileBytes(out), "earlier\r\none\r\ntwo\r\n");
 
     // A printer file that is not there yet is made as the umask says.
     const mode_t saved = umask(002);
@@ -80,7 +74,7 @@ TEST(Printer, ACommandGetsEachJobOnItsInputOneJobAfterTheOther) {
         const std::string quick = "|cat >> '" + out.string() + "'; echo ---- >> '" + out.string() + "'";
         OpenPrinter(quick.c_str())->Print("c\r\n");
     }
-    EXPECT_EQ(Slurp(out), "a\r\nb\r\n----\nc\r\n----\n");
+    EXPECT_EQ(ReadFileBytes(out), "a\r\nb\r\n----\nc\r\n----\n");
 }
 
 TEST(Printer, ALingeringJobNeitherHoldsTheProgramNorStaysAZombie) {
@@ -99,7 +93,7 @@ TEST(Printer, ALingeringJobNeitherHoldsTheProgramNorStaysAZombie) {
         const std::string setting = "|cat > '" + out.string() + "'";
         auto quick = OpenPrinter(setting.c_str());
         quick->Print("done\r\n");
-        ASSERT_TRUE(WaitUntil([&] { return Slurp(out) == "done\r\n"; }));
+        ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(out) == "done\r\n"; }));
         EXPECT_TRUE(WaitUntil([] { return Zombies() == 0; })) << "a finished job is reaped without waiting for it";
     }
 }
@@ -130,7 +124,7 @@ TEST(Printer, TheCommandStartsWithNoSignalIgnoredOrBlocked) {
         OpenPrinter(setting.c_str())->Print("x");
     }
     sigaction(SIGXFSZ, &saved, nullptr);
-    EXPECT_EQ(Slurp(out), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+    EXPECT_EQ(ReadFileBytes(out), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
 }
 
 TEST(Printer, WithoutSettingTheSpoolerOnThePathGetsTheJob) {
@@ -146,7 +140,7 @@ TEST(Printer, WithoutSettingTheSpoolerOnThePathGetsTheJob) {
     setenv("PATH", savedPath.c_str(), 1);
     printer->Print("spooled\r\n");
     printer.reset();
-    EXPECT_EQ(Slurp(out), "spooled\r\n") << "lp is not there, so lpr takes it";
+    EXPECT_EQ(ReadFileBytes(out), "spooled\r\n") << "lp is not there, so lpr takes it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "described_events.h"
 #include "event_description.h"
+#include "file_bytes.h"
 #include "tmux_session.h"
 
 #ifndef TERMDEMO_PATH
@@ -25,13 +26,6 @@ using described::C;
 using described::Char;
 using described::Key;
 using described::S;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class TermDemo : public ::testing::Test {
 protected:
@@ -292,8 +286,8 @@ TEST_P(TermDemoEnding, GivesTheTerminalBack) {
         ASSERT_EQ(RunProgram({"kill", std::string("-") + ending.signal, target}, nullptr), 0);
     }
     ASSERT_TRUE(session_.waitForText(ending.status ? ending.status : "status ")) << session_.text();
-    ASSERT_TRUE(session_.waitFor([&] { return !ReadFile(session_.dir() + "/after").empty(); }));
-    EXPECT_EQ(ReadFile(session_.dir() + "/after"), ReadFile(session_.dir() + "/before")) << "terminal modes";
+    ASSERT_TRUE(session_.waitFor([&] { return !ReadFileBytes(session_.dir() + "/after").empty(); }));
+    EXPECT_EQ(ReadFileBytes(session_.dir() + "/after"), ReadFileBytes(session_.dir() + "/before")) << "terminal modes";
     EXPECT_EQ(session_.format("#{alternate_on}#{mouse_any_flag}#{cursor_flag}"), "001");
 
     // Bracketed paste is off: the shell after it gets the text alone.
@@ -319,7 +313,7 @@ TEST_F(TermDemo, ShellGetsTheTerminalInItsNormalState) {
     session_.sendKeys({"stty -g > " + session_.dir() + "/during; exit"}, true);
     session_.sendKeys({"Enter"});
     ASSERT_TRUE(session_.waitForText("shell done")) << session_.text();
-    EXPECT_EQ(ReadFile(session_.dir() + "/during"), ReadFile(session_.dir() + "/before"));
+    EXPECT_EQ(ReadFileBytes(session_.dir() + "/during"), ReadFileBytes(session_.dir() + "/before"));
     EXPECT_EQ(session_.format("#{alternate_on}#{mouse_any_flag}"), "11");
     EXPECT_TRUE(session_.waitForText(" 0     X  X  X")) << "redrawn\n" << session_.text();
     count_ = 1;  // Ctrl-O
@@ -335,8 +329,8 @@ TEST_F(TermDemo, StopGivesTheTerminalBackUntilContinued) {
     const std::string target = pid();
     ASSERT_FALSE(target.empty());
     ASSERT_EQ(RunProgram({"kill", "-TSTP", target}, nullptr), 0);
-    ASSERT_TRUE(session_.waitFor([&] { return !ReadFile(d + "/after").empty(); })) << session_.text();
-    EXPECT_EQ(ReadFile(d + "/after"), ReadFile(d + "/before")) << "terminal modes while stopped";
+    ASSERT_TRUE(session_.waitFor([&] { return !ReadFileBytes(d + "/after").empty(); })) << session_.text();
+    EXPECT_EQ(ReadFileBytes(d + "/after"), ReadFileBytes(d + "/before")) << "terminal modes while stopped";
     ExpectEvent([] {}, "Resize 100x30", "continued by fg");
     EXPECT_EQ(session_.format("#{alternate_on}#{mouse_any_flag}"), "11");
     ExpectKey("F3", Key(kbF3));

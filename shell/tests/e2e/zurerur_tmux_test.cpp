@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "text.h"
 #include "tmux_session.h"
 
@@ -201,12 +202,7 @@ protected:
         RunProgram({"pgrep", "-P", tmux_.format("#{pane_pid}")}, &out);
         return out.substr(0, out.find('\n'));
     }
-    std::string File(const std::string& name) {
-        std::ifstream in(tmux_.dir() + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string File(const std::string& name) { return ReadFileBytes(tmux_.dir() + "/" + name); }
     TmuxSession tmux_;
 };
 
