@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "scratch_dir.h"
 
 TEST(EditWindow, FrameCarriesIndicatorAndScrollBarsWhileActive) {
     EditorScreen s;
@@ -65,8 +66,10 @@ TEST(EditWindow, GrowingBackShowsTheLineFromItsStartAgain) {
 }
 
 TEST(EditWindow, TitleFollowsTheEditor) {
-    EditorScreen s("/tmp/zurerur-no-such-dir/poem.rhy");
-    EXPECT_EQ(s.window->getTitle(80), "/tmp/zurerur-no-such-dir/poem.rhy");
+    const ScratchDir dir;
+    const std::string name = (dir.path() / "poem.rhy").string();  // a new file: nothing to load
+    EditorScreen s(name);
+    EXPECT_EQ(s.window->getTitle(80), name);
     s.ed.fileName.clear();
     EXPECT_EQ(s.window->getTitle(80), "Untitled");
     TEditor::clipboard = &s.ed;
