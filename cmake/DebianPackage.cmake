@@ -17,8 +17,8 @@ with .BAK backups, prints, finds and replaces, and runs a shell, in any
 terminal that terminfo knows, with keyboard and mouse.
 
 The package also holds rhyme, the same lookup on the command line, and the
-rhyme data, made from the CMU Pronouncing Dictionary and the SCOWL word
-lists.")
+rhyme data, made from the CMU Pronouncing Dictionary, the SCOWL word
+lists and the word frequencies of film subtitles.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZURERUR_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
