@@ -5,7 +5,9 @@
 #include <set>
 #include <unordered_set>
 
+#include "casual_forms.h"
 #include "inflection_analogy.h"
+#include "letter_names.h"
 #include "light_syllables.h"
 #include "rhyme_key.h"
 
@@ -80,6 +82,7 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
                      const PronouncingDictionary& dictionary, const AnalogyRule& rule) {
     Lexicon lexicon;
     const LightSyllables lightSyllables(dictionary);
+    const LetterNames letterNames(dictionary);
     std::unordered_set<std::string> known;
     for (const VocabularyWord& entry : vocabulary) known.insert(LowerCase(entry.spelling));
 
@@ -93,7 +96,10 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
         if (pronunciations == nullptr) continue;
         Pronounced& p = pronounced[w];
         p.inDictionary = true;
-        p.rhyming = RhymingPronunciations(*pronunciations);
+        std::vector<std::string> readings = *pronunciations;
+        if (letterNames.DropSpelledOut(vocabulary[w].spelling, readings) > 0) ++lexicon.ear.spelledOut;
+        p.rhyming = RhymingPronunciations(readings);
+        if (DropCasualForms(p.rhyming) > 0) ++lexicon.ear.casualForms;
         std::vector<std::string> offered;
         for (const std::string& phones : p.rhyming) {
             std::string plain = EarKey(RhymeKey(phones));

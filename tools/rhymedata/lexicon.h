@@ -32,6 +32,8 @@ struct EarRuleCounts {
     std::size_t lightFinalKept = 0;  // would have been alone there, so kept its list
     std::size_t compounds = 0;       // a light-looking last syllable that is a word of its own: kept
     std::size_t merged = 0;          // in a list that an unstressed AH/IH or a glide merged with another
+    std::size_t casualForms = 0;     // kept out of a list by a casual form that drops a final stop
+    std::size_t spelledOut = 0;      // kept out of a list by a reading letter by letter ("us" as "U.S.")
 };
 
 struct Lexicon {

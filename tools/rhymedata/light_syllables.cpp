@@ -10,14 +10,13 @@ std::string LightSyllables::FinalRime(std::string_view phones, char& stress) {
     std::size_t last = parts.size();
     bool primaryBefore = false;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const char mark = parts[i].back();
-        if (mark < '0' || mark > '2') continue;
-        if (last != parts.size() && parts[last].back() == '1') primaryBefore = true;
+        if (StressOf(parts[i]) == ' ') continue;
+        if (last != parts.size() && StressOf(parts[last]) == '1') primaryBefore = true;
         last = i;
     }
     if (last == parts.size() || !primaryBefore) return {};
-    stress = parts[last].back();
-    std::string rime(parts[last].substr(0, parts[last].size() - 1));
+    stress = StressOf(parts[last]);
+    std::string rime(Unstressed(parts[last]));
     for (std::size_t i = last + 1; i < parts.size(); ++i) {
         rime += ' ';
         rime += parts[i];

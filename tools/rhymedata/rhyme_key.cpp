@@ -1,15 +1,15 @@
 #include "rhyme_key.h"
 
 namespace rhymedata {
-namespace {
 
-// In the phone set only vowels carry a stress digit.
-char Stress(std::string_view phone) {
+char StressOf(std::string_view phone) {
     const char mark = phone.empty() ? ' ' : phone.back();
     return mark >= '0' && mark <= '2' ? mark : ' ';
 }
 
-}  // namespace
+std::string_view Unstressed(std::string_view phone) {
+    return StressOf(phone) == ' ' ? phone : phone.substr(0, phone.size() - 1);
+}
 
 std::vector<std::string_view> SplitPhones(std::string_view phones) {
     std::vector<std::string_view> parts;
@@ -28,7 +28,7 @@ std::string RhymeKey(std::string_view phones, bool passFinalSecondary) {
     std::size_t start = parts.size();
     std::size_t lastVowel = parts.size();
     for (std::size_t i = parts.size(); i-- > 0;) {
-        const char mark = Stress(parts[i]);
+        const char mark = StressOf(parts[i]);
         if (mark == ' ') continue;
         const bool last = lastVowel == parts.size();
         if (last) lastVowel = i;
@@ -42,10 +42,8 @@ std::string RhymeKey(std::string_view phones, bool passFinalSecondary) {
 
     std::string key;
     for (std::size_t i = start; i < parts.size(); ++i) {
-        std::string_view phone = parts[i];
-        if (phone.back() >= '0' && phone.back() <= '9') phone.remove_suffix(1);
         if (!key.empty()) key += ' ';
-        key += phone;
+        key += Unstressed(parts[i]);
     }
     return key;
 }

@@ -13,6 +13,13 @@ namespace rhymedata {
 // The phones of a pronunciation, split at its spaces.
 std::vector<std::string_view> SplitPhones(std::string_view phones);
 
+// In the phone set only vowels carry a stress mark: '0', '1' or '2'. A
+// consonant gives ' '.
+char StressOf(std::string_view phone);
+
+// The phone without its stress mark: "EY1" gives "EY".
+std::string_view Unstressed(std::string_view phone);
+
 // A pronunciation without a stressed vowel (unstressed function words) rhymes
 // from its last vowel; one without any vowel has no rhyme and gives "".
 // With passFinalSecondary, a secondary stress on the last vowel is passed

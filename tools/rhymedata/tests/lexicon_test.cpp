@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "casual_forms.h"
 #include "rhyme_lists.h"
 
 namespace rhymedata {
@@ -93,6 +94,68 @@ TEST(BuildLexicon, RhymesByStressedFormsAndMergesWhatTheEarCannotTellApart) {
     EXPECT_EQ(KeysOf(lexicon, "fire"), KeysOf(lexicon, "attire"));
     EXPECT_EQ(KeysOf(lexicon, "rabbit"), KeysOf(lexicon, "habit"));
     EXPECT_EQ(lexicon.ear.merged, 4u);
+}
+
+TEST(IsCasualFormOf, AStopFallenOutOfTheFinalConsonants) {
+    struct Case {
+        const char* casual;
+        const char* full;
+        bool casualForm;
+    };
+    const Case cases[] = {
+        {"L AE1 S", "L AE1 S T", true},                 // last
+        {"F R EH1 N Z", "F R EH1 N D Z", true},         // friends
+        {"R IH0 Z IH1 S", "R IH0 Z IH1 S T S", true},   // resists: the stop and what follows it
+        {"L EH1 NG TH", "L EH1 NG K TH", true},         // length
+        {"K UW1", "K UW1 Z", false},                    // coups: a silent letter, no stop
+        {"K L OW1 Z", "K L OW1 DH Z", false},           // clothes
+        {"L AE1 S T", "L AE1 S", false},                // the full form is no casual one
+        {"L AE1 S T", "L AE1 S T", false},              // the same
+        {"T EH1 N Z", "F R EH1 N D Z", false},          // another word's start
+        {"R IY0 Z IH1 S", "R IH0 Z IH1 S T S", false},  // another vowel before
+        {"L AE1 S K", "L AE1 S T", false},              // another consonant, not one left out
+        {"S T", "S T S", false},                        // no vowel
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsCasualFormOf(c.casual, c.full), c.casualForm) << c.casual << " / " << c.full;
+}
+
+TEST(BuildLexicon, RhymesAWordByItsFullFormNotItsCasualOne) {
+    const Lexicon lexicon = Build({
+        {"last", {"L AE1 S T", "L AE1 S"}},
+        {"fast", {"F AE1 S T"}},
+        {"class", {"K L AE1 S"}},
+        {"mass", {"M AE1 S"}},
+        {"coups", {"K UW1", "K UW1 Z"}},
+        {"you", {"Y UW1"}},
+        {"ooze", {"UW1 Z"}},
+    });
+    EXPECT_EQ(KeysOf(lexicon, "last"), (std::vector<std::string>{"AE S T"}));
+    EXPECT_EQ(KeysOf(lexicon, "coups"), (std::vector<std::string>{"UW", "UW Z"}));
+    EXPECT_EQ(lexicon.ear.casualForms, 1u);
+}
+
+TEST(BuildLexicon, RhymesAWordByItsOwnReadingNotItsAbbreviationsLetterByLetter) {
+    const Lexicon lexicon = Build({
+        {"a", {"AH0", "EY1"}},
+        {"m", {"EH1 M"}},
+        {"u", {"Y UW1"}},
+        {"s", {"EH1 S"}},
+        {"o", {"OW1"}},
+        {"k", {"K EY1"}},
+        {"us", {"AH1 S", "Y UW2 EH1 S"}},
+        {"am", {"AE1 M", "EY1 EH1 M"}},
+        {"ok", {"OW2 K EY1"}},  // no other reading: it stays
+        {"bus", {"B AH1 S"}},
+        {"yes", {"Y EH1 S"}},
+        {"ham", {"HH AE1 M"}},
+        {"them", {"DH EH1 M"}},
+        {"day", {"D EY1"}},
+    });
+    EXPECT_EQ(KeysOf(lexicon, "us"), (std::vector<std::string>{"AH S"}));
+    EXPECT_EQ(KeysOf(lexicon, "am"), (std::vector<std::string>{"AE M"}));
+    EXPECT_EQ(KeysOf(lexicon, "ok"), (std::vector<std::string>{"EY"}));
+    EXPECT_EQ(lexicon.ear.spelledOut, 2u);
 }
 
 TEST(BuildLexicon, PronouncesAnInflectedFormFromItsStemBeforeItsEnding) {
