@@ -18,6 +18,14 @@ std::size_t FinalConsonantsStart(const std::vector<std::string_view>& phones) {
     return start;
 }
 
+// The index of the vowel the rhyme starts from: the last with a stress,
+// else the last vowel. Only its pronunciation from there on decides a list.
+std::size_t RhymeStart(const std::vector<std::string_view>& phones, std::size_t finalConsonants) {
+    for (std::size_t i = finalConsonants; i-- > 0;)
+        if (StressOf(phones[i]) == '1' || StressOf(phones[i]) == '2') return i;
+    return finalConsonants - 1;
+}
+
 }  // namespace
 
 bool IsCasualFormOf(std::string_view casual, std::string_view full) {
@@ -25,26 +33,36 @@ bool IsCasualFormOf(std::string_view casual, std::string_view full) {
     const std::vector<std::string_view> f = SplitPhones(full);
     const std::size_t cStart = FinalConsonantsStart(c);
     const std::size_t fStart = FinalConsonantsStart(f);
-    if (cStart == 0 || cStart != fStart || !std::equal(c.begin(), c.begin() + cStart, f.begin())) return false;
-    // Walk full's final consonants, matching casual's in order; what is not
-    // matched fell out.
-    std::size_t next = cStart;
-    bool stopFellOut = false;
-    for (std::size_t i = fStart; i < f.size(); ++i) {
-        if (next < c.size() && c[next] == f[i])
+    if (cStart == 0 || fStart == 0) return false;
+    // Walk full from its rhyme on, matching casual's phones in order; what
+    // is not matched fell out.
+    std::size_t next = RhymeStart(c, cStart);
+    bool finalStopFellOut = false, flapFellOut = false;
+    for (std::size_t i = RhymeStart(f, fStart); i < f.size(); ++i) {
+        if (next < c.size() && c[next] == f[i]) {
             ++next;
-        else
-            stopFellOut = stopFellOut || IsStop(f[i]);
+        } else if (StressOf(f[i]) != ' ') {
+            return false;  // a vowel never falls out
+        } else if (i >= fStart) {
+            finalStopFellOut = finalStopFellOut || IsStop(f[i]);
+        } else if (f[i] == "T" && f[i - 1] == "N" && StressOf(f[i + 1]) != ' ') {
+            flapFellOut = true;
+        } else {
+            return false;
+        }
     }
-    return next == c.size() && c.size() < f.size() && stopFellOut;
+    return next == c.size() && (finalStopFellOut || flapFellOut);
 }
 
-std::size_t DropCasualForms(std::vector<std::string>& pronunciations) {
-    const std::vector<std::string> all = pronunciations;
-    return std::erase_if(pronunciations, [&](const std::string& phones) {
-        return std::any_of(all.begin(), all.end(),
-                           [&](const std::string& other) { return IsCasualFormOf(phones, other); });
-    });
+std::vector<std::string> TakeCasualForms(std::vector<std::string>& pronunciations) {
+    std::vector<std::string> full, casual;
+    for (const std::string& phones : pronunciations) {
+        const bool isCasual = std::any_of(pronunciations.begin(), pronunciations.end(),
+                                          [&](const std::string& other) { return IsCasualFormOf(phones, other); });
+        (isCasual ? casual : full).push_back(phones);
+    }
+    pronunciations = std::move(full);
+    return casual;
 }
 
 }  // namespace rhymedata

@@ -1,11 +1,14 @@
 // Pronunciations the dictionary gives for casual speech, in which a stop
-// falls out of the consonants that end a word: "last" L AE1 S beside
+// falls out: one of the consonants that end a word ("last" L AE1 S beside
 // L AE1 S T, "friends" F R EH1 N Z beside F R EH1 N D Z, "resists"
-// R IH0 Z IH1 S beside R IH0 Z IH1 S T S. Rhymed by such a form, the word
-// would stand in a list the ear does not give it, and, being common, open it:
-// "last" on the first line of "class", "most" of "dose", "friends" of "tens".
+// R IH0 Z IH1 S beside R IH0 Z IH1 S T S), or the T between N and a vowel
+// ("printer" P R IH1 N ER0 beside P R IH1 N T ER0, "twenty" T W EH1 N IY0).
+// Rhymed by such a form, the word would stand in a list the ear does not give
+// it, and, being common, open it: "last" on the first line of "class",
+// "most" of "dose", "friends" of "tens", "printer" near the top of "dinner".
 // Consonants that are simply silent ("coups" K UW1 beside K UW1 Z, "clothes"
-// K L OW1 Z beside K L OW1 DH Z) are not a stop falling out, and stay.
+// K L OW1 Z beside K L OW1 DH Z, "often" AO1 F AH0 N beside AO1 F T AH0 N)
+// are not such a stop, and stay.
 #pragma once
 
 #include <string>
@@ -14,12 +17,14 @@
 
 namespace rhymedata {
 
-// Whether casual is full up to and including its last vowel, and then keeps
-// some of full's final consonants, in order, leaving out at least one stop.
+// Whether casual is full from the vowel its rhyme starts from on, but for
+// stops fallen out as above (with, at the end, what follows them). What comes
+// before the rhyme may differ ("respects" R AH0 S P EH1 K S beside
+// R IH0 S P EH1 K T S).
 bool IsCasualFormOf(std::string_view casual, std::string_view full);
 
-// Takes out of pronunciations each that is a casual form of another of them;
-// returns how many it took out.
-std::size_t DropCasualForms(std::vector<std::string>& pronunciations);
+// Takes out of pronunciations each that is a casual form of another of them,
+// and returns those.
+std::vector<std::string> TakeCasualForms(std::vector<std::string>& pronunciations);
 
 }  // namespace rhymedata

@@ -73,6 +73,7 @@ struct Pronounced {
     std::vector<std::string> rhyming;  // the pronunciations it rhymes by
     std::vector<std::string> plain;    // per pronunciation: from the last stressed vowel
     std::vector<std::string> light;    // per pronunciation: from the primary stress, or "" where not light
+    std::vector<std::string> casual;   // the keys of its casual readings, which it rhymes by only when alone
     bool compound = false;
 };
 
@@ -99,7 +100,7 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
         std::vector<std::string> readings = *pronunciations;
         if (letterNames.DropSpelledOut(vocabulary[w].spelling, readings) > 0) ++lexicon.ear.spelledOut;
         p.rhyming = RhymingPronunciations(readings);
-        if (DropCasualForms(p.rhyming) > 0) ++lexicon.ear.casualForms;
+        for (const std::string& phones : TakeCasualForms(p.rhyming)) AddKey(p.casual, EarKey(RhymeKey(phones)));
         std::vector<std::string> offered;
         for (const std::string& phones : p.rhyming) {
             std::string plain = EarKey(RhymeKey(phones));
@@ -141,6 +142,15 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
                 else
                     AddKey(full, p.plain[i]);
             }
+        }
+        // A word that rhymes with no other word by its full readings rhymes by
+        // its casual ones, weakly ("wanting" with "conning").
+        if (!p.casual.empty()) {
+            const bool alone = std::none_of(word.rhymeKeys.begin(), word.rhymeKeys.end(),
+                                            [&](const std::string& key) { return wordsOfKey[key] >= 2; });
+            for (const std::string& key : alone ? p.casual : std::vector<std::string>{})
+                AddKey(word.rhymeKeys, key), AddKey(word.weakKeys, key);
+            ++(alone ? lexicon.ear.casualKept : lexicon.ear.casualForms);
         }
         std::erase_if(word.weakKeys,
                       [&](const std::string& key) { return std::find(full.begin(), full.end(), key) != full.end(); });

@@ -19,9 +19,10 @@ struct LexiconWord {
     int level = 0;
     bool byAnalogy = false;
     std::vector<std::string> rhymeKeys;  // distinct, in the order of the dictionary's pronunciations
-    // Keys it has only by the secondary stress of a light last syllable,
-    // kept where its primary stress rhymes with no other word: a weak
-    // rhyme, which follows the common words of that list.
+    // Keys it has only by the secondary stress of a light last syllable or
+    // by a casual reading, kept where its primary stress or its full reading
+    // rhymes with no other word: a weak rhyme, which follows the common words
+    // of that list.
     std::vector<std::string> weakKeys;
     Commonness commonness;
 };
@@ -32,7 +33,8 @@ struct EarRuleCounts {
     std::size_t lightFinalKept = 0;  // would have been alone there, so kept its list
     std::size_t compounds = 0;       // a light-looking last syllable that is a word of its own: kept
     std::size_t merged = 0;          // in a list that an unstressed AH/IH or a glide merged with another
-    std::size_t casualForms = 0;     // kept out of a list by a casual form that drops a final stop
+    std::size_t casualForms = 0;     // kept out of a list by a casual reading that drops a stop
+    std::size_t casualKept = 0;      // would have rhymed with nothing else, so kept it as a weak rhyme
     std::size_t spelledOut = 0;      // kept out of a list by a reading letter by letter ("us" as "U.S.")
 };
 

@@ -52,11 +52,12 @@ void PrintReport(const rhymedata::CompiledRhymeData& compiled, const std::filesy
     std::printf(
         "  moved by rule: light last syllable %zu (rhyme from the primary stress; %zu kept their list,\n"
         "                 alone there, %zu compounds kept theirs); unstressed AH/IH, AY ER, AW ER merged %zu;\n"
-        "                 readings left out: casual without a final stop %zu, letter by letter %zu;\n"
-        "                 stem before ending %zu; homograph sense %zu by list strength, %zu by the table\n",
+        "                 readings left out: casual without a stop %zu (%zu kept, alone otherwise), letter\n"
+        "                 by letter %zu; stem before ending %zu; homograph sense %zu by list strength, %zu by the\n"
+        "                 table\n",
         lexicon.ear.lightFinal, lexicon.ear.lightFinalKept, lexicon.ear.compounds, lexicon.ear.merged,
-        lexicon.ear.casualForms, lexicon.ear.spelledOut, lexicon.stemOverEnding, compiled.lists.mainByStrength,
-        compiled.lists.mainByTable);
+        lexicon.ear.casualForms, lexicon.ear.casualKept, lexicon.ear.spelledOut, lexicon.stemOverEnding,
+        compiled.lists.mainByStrength, compiled.lists.mainByTable);
     std::size_t listWords = 0;
     for (const auto& words : compiled.lists.words) listWords += words.size();
     std::printf(

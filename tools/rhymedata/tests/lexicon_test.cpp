@@ -103,18 +103,22 @@ TEST(IsCasualFormOf, AStopFallenOutOfTheFinalConsonants) {
         bool casualForm;
     };
     const Case cases[] = {
-        {"L AE1 S", "L AE1 S T", true},                 // last
-        {"F R EH1 N Z", "F R EH1 N D Z", true},         // friends
-        {"R IH0 Z IH1 S", "R IH0 Z IH1 S T S", true},   // resists: the stop and what follows it
-        {"L EH1 NG TH", "L EH1 NG K TH", true},         // length
-        {"K UW1", "K UW1 Z", false},                    // coups: a silent letter, no stop
-        {"K L OW1 Z", "K L OW1 DH Z", false},           // clothes
-        {"L AE1 S T", "L AE1 S", false},                // the full form is no casual one
-        {"L AE1 S T", "L AE1 S T", false},              // the same
-        {"T EH1 N Z", "F R EH1 N D Z", false},          // another word's start
-        {"R IY0 Z IH1 S", "R IH0 Z IH1 S T S", false},  // another vowel before
-        {"L AE1 S K", "L AE1 S T", false},              // another consonant, not one left out
-        {"S T", "S T S", false},                        // no vowel
+        {"L AE1 S", "L AE1 S T", true},                      // last
+        {"F R EH1 N Z", "F R EH1 N D Z", true},              // friends
+        {"R IH0 Z IH1 S", "R IH0 Z IH1 S T S", true},        // resists: the stop and what follows it
+        {"L EH1 NG TH", "L EH1 NG K TH", true},              // length
+        {"K UW1", "K UW1 Z", false},                         // coups: a silent letter, no stop
+        {"K L OW1 Z", "K L OW1 DH Z", false},                // clothes
+        {"L AE1 S T", "L AE1 S", false},                     // the full form is no casual one
+        {"L AE1 S T", "L AE1 S T", false},                   // the same
+        {"R AH0 S P EH1 K S", "R IH0 S P EH1 K T S", true},  // respects: before the rhyme, all may differ
+        {"R IH0 Z IH1 S", "R IH0 Z AY1 S T S", false},       // another stressed vowel
+        {"P R IH1 N ER0", "P R IH1 N T ER0", true},          // printer: T between N and a vowel
+        {"T W EH1 N IY0", "T W EH1 N T IY0", true},          // twenty
+        {"HH AE1 N S AH0 M", "HH AE1 N D S AH0 M", false},   // handsome: no T before a vowel
+        {"AO1 F AH0 N", "AO1 F T AH0 N", false},             // often: not the final consonants
+        {"L AE1 S K", "L AE1 S T", false},                   // another consonant, not one left out
+        {"S T", "S T S", false},                             // no vowel
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsCasualFormOf(c.casual, c.full), c.casualForm) << c.casual << " / " << c.full;
@@ -129,10 +133,15 @@ TEST(BuildLexicon, RhymesAWordByItsFullFormNotItsCasualOne) {
         {"coups", {"K UW1", "K UW1 Z"}},
         {"you", {"Y UW1"}},
         {"ooze", {"UW1 Z"}},
+        {"wanting", {"W AA1 N T IH0 NG", "W AA1 N IH0 NG"}},
+        {"conning", {"K AA1 N IH0 NG"}},
     });
     EXPECT_EQ(KeysOf(lexicon, "last"), (std::vector<std::string>{"AE S T"}));
     EXPECT_EQ(KeysOf(lexicon, "coups"), (std::vector<std::string>{"UW", "UW Z"}));
+    // Nothing else says "-anting": wanting rhymes with conning, weakly.
+    EXPECT_EQ(KeysOf(lexicon, "wanting"), (std::vector<std::string>{"AA N T AH NG", "AA N AH NG"}));
     EXPECT_EQ(lexicon.ear.casualForms, 1u);
+    EXPECT_EQ(lexicon.ear.casualKept, 1u);
 }
 
 TEST(BuildLexicon, RhymesAWordByItsOwnReadingNotItsAbbreviationsLetterByLetter) {

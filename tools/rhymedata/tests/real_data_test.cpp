@@ -147,13 +147,14 @@ TEST_F(RealData, ListsAVerseWriterTriesShowTheWordsWanted) {
         {"time", 21, {"rhyme", "climb", "crime", "prime"}, {}},
         {"moon", 21, {"soon", "tune", "noon", "June", "spoon"}, {}},
         {"september", 21, {"remember", "member", "November", "December"}, {}},
-        // The dictionary's casual "las'", "mos'", "frien's", "requess" and its
-        // "U.S." and "A.M." rhyme with nothing.
+        // The dictionary's casual "las'", "mos'", "frien's", "requess",
+        // "prin'er" and its "U.S." and "A.M." rhyme with nothing.
         {"class", 21, {"pass", "glass", "grass", "mass"}, {"last"}},
         {"dose", 21, {"close", "gross", "overdose"}, {"most"}},
         {"tens", 21, {"pens", "hens", "lens"}, {"friends"}},
         {"yes", 21, {"guess", "less", "mess", "dress"}, {"requests", "us"}},
         {"them", 21, {"gem", "stem", "condemn"}, {"am"}},
+        {"dinner", 21, {"winner", "beginner", "thinner"}, {"printer"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> words;
