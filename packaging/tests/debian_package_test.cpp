@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "file_bytes.h"
 #include "packaging_testing.h"
 #include "scratch_dir.h"
 
@@ -86,6 +87,13 @@ TEST_F(DebianPackage, InstallsWithItsCommandsWorkingAndRemovesWithoutATrace) {
     CommandOutput run = withDpkg({"--force-depends", "--install", package()});
     ASSERT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(FilesUnder(root.path() / "usr"), InstalledFiles(true));
+    // The programs name no folder of the machine they were built on.
+    for (const char* program : {"usr/bin/rhyme", "usr/libexec/zurerur/Zurerur"}) {
+        const std::string bytes = ReadFileBytes(root.path() / program);
+        ASSERT_FALSE(bytes.empty()) << program;
+        EXPECT_EQ(bytes.find(BUILD_DIR), std::string::npos) << program;
+        EXPECT_EQ(bytes.find(SOURCE_DIR), std::string::npos) << program;
+    }
 
     run = RunCommand({"env", "-u", "RHYME_DATA", (root.path() / "usr/bin/rhyme").string(), "date"});
     EXPECT_EQ(run.status, 0) << run.text;

@@ -24,10 +24,10 @@ std::string DefaultDataFolder() {
         return fromEnvironment;
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path here = program.parent_path();
-        for (const fs::path& folder : {here / "data", here, (here / RHYME_INSTALLED_DATA_DIR).lexically_normal()})
-            if (HoldsSectionTable(folder)) return folder.string();
-    }
-    return RHYME_BUILD_DATA_DIR;
+    if (ec) return {};
+    const fs::path here = program.parent_path();
+    const fs::path installed = (here / RHYME_INSTALLED_DATA_DIR).lexically_normal();
+    for (const fs::path& folder : {here / "data", here, installed, (here / RHYME_BUILD_DATA_DIR).lexically_normal()})
+        if (HoldsSectionTable(folder)) return folder.string();
+    return installed.string();
 }

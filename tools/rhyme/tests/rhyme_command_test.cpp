@@ -136,10 +136,14 @@ TEST_F(RhymeCommand, TakesTheDataFolderFromRhymeDataUnlessGiven) {
     EXPECT_EQ(run.out, kBusList);
 }
 
-TEST_F(RhymeCommand, FindsTheDataBesideAnInstalledCopy) {
-    // Where the program lies and where its data lie, in the copied tree.
+TEST_F(RhymeCommand, FindsTheDataBesideACopyWhereverTheTreeLies) {
+    // Where the program lies and where its data lie, in the copied tree: an
+    // installed tree under any prefix, and a build tree moved elsewhere.
     const std::vector<std::pair<fs::path, fs::path>> layouts = {
-        {"rhyme", "."}, {"rhyme", "data"}, {"bin/rhyme", fs::path("bin") / RHYME_INSTALLED_DATA_DIR}};
+        {"rhyme", "."},
+        {"rhyme", "data"},
+        {"bin/rhyme", fs::path("bin") / RHYME_INSTALLED_DATA_DIR},
+        {"tools/rhyme/rhyme", "data"}};
     for (const auto& [program, data] : layouts) {
         ScratchDir install;
         fs::create_directories((install.path() / program).parent_path());
