@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "installed_files.h"
+#include "write_all.h"
 
 namespace install {
 namespace {
@@ -99,7 +100,7 @@ void FileCopier::CopyOneFile(const std::string& name) {
             whole = got == 0;
             break;
         }
-        if (!WriteAll(copy.Get(), buffer, static_cast<std::size_t>(got))) {
+        if (!host::WriteAll(copy.Get(), std::string_view(buffer, static_cast<std::size_t>(got)))) {
             whole = false;
             break;
         }

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "write_all.h"
 
 namespace install {
 
@@ -15,17 +15,6 @@ mode_t InstalledMode(mode_t wanted) {
     return (wanted & 0777 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 bool ReplaceWithText(const std::string& path, std::string_view text, mode_t mode) {
     std::size_t slash = path.rfind('/');
     std::string temporary =
@@ -33,7 +22,7 @@ bool ReplaceWithText(const std::string& path, std::string_view text, mode_t mode
     temporary += ".XXXXXX";
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, text.data(), text.size()) && fchmod(fd, mode) == 0;
+    bool ok = host::WriteAll(fd, text) && fchmod(fd, mode) == 0;
     if (close(fd) != 0) ok = false;
     if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());

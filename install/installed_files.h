@@ -12,10 +12,6 @@ namespace install {
 // later installation can replace it.
 mode_t InstalledMode(mode_t wanted);
 
-// Writes all of `size` bytes to `fd`; false on an error or a write that
-// stores nothing (a full disk, the file-size limit).
-[[nodiscard]] bool WriteAll(int fd, const char* data, std::size_t size);
-
 // Makes `path` hold `text` with the given mode, whole or not at all: the text
 // is written under a temporary name beside it, which then replaces `path`.
 // On failure the temporary file is removed and what stood at `path` before is

@@ -6,21 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include "write_all.h"
 
 namespace {
 
 constexpr std::size_t kMaxLine = 255;
 constexpr char kEndOfFile = 26;  // Ctrl-Z
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // The old name is removed and the file made anew, exclusively, so whatever
 // stood there (a file, a link to somewhere else) is never written through.
@@ -69,7 +60,7 @@ std::string ReadAll(int fd) {
 void PrintText(std::string_view text, host::Printer& printer) {
     const int out = CreateScratchFile();
     if (out < 0) return;
-    const bool written = WriteAll(out, text);
+    const bool written = host::WriteAll(out, text);
     close(out);
     if (written) {
         const int in = open(kScratchFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "terminal_guard.h"
+#include "write_all.h"
 
 namespace console {
 namespace {
@@ -66,12 +67,8 @@ TerminalSize TerminalSession::Size() const {
 }
 
 void TerminalSession::Write(std::string_view bytes) const {
-    while (!bytes.empty()) {
-        ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // the terminal is gone; nothing left to show it on
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    // The terminal gone, there is nothing left to show the text on.
+    [[maybe_unused]] const bool shown = host::WriteAll(STDOUT_FILENO, bytes);
 }
 
 TerminalSession::ReadResult TerminalSession::ReadByte(int timeoutMs, unsigned char& byte) const {

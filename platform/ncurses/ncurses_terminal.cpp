@@ -13,6 +13,7 @@
 #include "curses_include.h"
 #include "terminal_guard.h"
 #include "terminfo_keys.h"
+#include "write_all.h"
 
 namespace {
 
@@ -180,15 +181,8 @@ NcursesTerminal::~NcursesTerminal() {
 
 void NcursesTerminal::writeRaw(const std::string& bytes) const {
     std::fflush(out_);
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = write(outFd_, data, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    // A terminal that takes no more has nothing left to show.
+    [[maybe_unused]] const bool shown = host::WriteAll(outFd_, bytes);
 }
 
 // What a signal handler writes to give the terminal back: our modes off,

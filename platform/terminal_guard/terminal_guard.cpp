@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string_view>
+
+#include "write_all.h"
 
 namespace terminal_guard {
 namespace {
@@ -48,16 +51,6 @@ std::size_t g_savedCount = 0;
 
 bool IsFault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP; }
 
-void WriteAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t n = write(fd, data, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        data += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
-
 void Wake() {
     const char byte = 0;
     [[maybe_unused]] const ssize_t n = write(g_pipe[1], &byte, 1);
@@ -66,7 +59,8 @@ void Wake() {
 void GiveBack() {
     if (!g_active) return;
     const int i = g_current.load();
-    WriteAll(g_fd, g_restore[i], g_restoreLength[i]);
+    // A terminal that takes no more has nothing left to show.
+    [[maybe_unused]] const bool shown = host::WriteAll(g_fd, std::string_view(g_restore[i], g_restoreLength[i]));
     tcsetattr(g_fd, TCSANOW, &g_normal);
 }
 
