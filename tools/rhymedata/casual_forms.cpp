@@ -18,14 +18,6 @@ std::size_t FinalConsonantsStart(const std::vector<std::string_view>& phones) {
     return start;
 }
 
-// The index of the vowel the rhyme starts from: the last with a stress,
-// else the last vowel. Only its pronunciation from there on decides a list.
-std::size_t RhymeStart(const std::vector<std::string_view>& phones, std::size_t finalConsonants) {
-    for (std::size_t i = finalConsonants; i-- > 0;)
-        if (StressOf(phones[i]) == '1' || StressOf(phones[i]) == '2') return i;
-    return finalConsonants - 1;
-}
-
 }  // namespace
 
 bool IsCasualFormOf(std::string_view casual, std::string_view full) {
@@ -34,11 +26,11 @@ bool IsCasualFormOf(std::string_view casual, std::string_view full) {
     const std::size_t cStart = FinalConsonantsStart(c);
     const std::size_t fStart = FinalConsonantsStart(f);
     if (cStart == 0 || fStart == 0) return false;
-    // Walk full from its rhyme on, matching casual's phones in order; what
-    // is not matched fell out.
-    std::size_t next = RhymeStart(c, cStart);
+    // Walk full from its rhyme on (only that decides a list), matching
+    // casual's phones in order; what is not matched fell out.
+    std::size_t next = RhymeStart(c);
     bool finalStopFellOut = false, flapFellOut = false;
-    for (std::size_t i = RhymeStart(f, fStart); i < f.size(); ++i) {
+    for (std::size_t i = RhymeStart(f); i < f.size(); ++i) {
         if (next < c.size() && c[next] == f[i]) {
             ++next;
         } else if (StressOf(f[i]) != ' ') {

@@ -148,9 +148,12 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
         if (!p.casual.empty()) {
             const bool alone = std::none_of(word.rhymeKeys.begin(), word.rhymeKeys.end(),
                                             [&](const std::string& key) { return wordsOfKey[key] >= 2; });
-            for (const std::string& key : alone ? p.casual : std::vector<std::string>{})
-                AddKey(word.rhymeKeys, key), AddKey(word.weakKeys, key);
-            ++(alone ? lexicon.ear.casualKept : lexicon.ear.casualForms);
+            if (alone) {
+                for (const std::string& key : p.casual) AddKey(word.rhymeKeys, key), AddKey(word.weakKeys, key);
+                ++lexicon.ear.casualKept;
+            } else {
+                ++lexicon.ear.casualForms;
+            }
         }
         std::erase_if(word.weakKeys,
                       [&](const std::string& key) { return std::find(full.begin(), full.end(), key) != full.end(); });

@@ -23,21 +23,21 @@ std::vector<std::string_view> SplitPhones(std::string_view phones) {
     return parts;
 }
 
-std::string RhymeKey(std::string_view phones, bool passFinalSecondary) {
-    const std::vector<std::string_view> parts = SplitPhones(phones);
-    std::size_t start = parts.size();
+std::size_t RhymeStart(const std::vector<std::string_view>& parts, bool passFinalSecondary) {
     std::size_t lastVowel = parts.size();
     for (std::size_t i = parts.size(); i-- > 0;) {
         const char mark = StressOf(parts[i]);
         if (mark == ' ') continue;
         const bool last = lastVowel == parts.size();
         if (last) lastVowel = i;
-        if (mark == '1' || (mark == '2' && !(last && passFinalSecondary))) {
-            start = i;
-            break;
-        }
+        if (mark == '1' || (mark == '2' && !(last && passFinalSecondary))) return i;
     }
-    if (start == parts.size()) start = lastVowel;
+    return lastVowel;
+}
+
+std::string RhymeKey(std::string_view phones, bool passFinalSecondary) {
+    const std::vector<std::string_view> parts = SplitPhones(phones);
+    const std::size_t start = RhymeStart(parts, passFinalSecondary);
     if (start == parts.size()) return {};
 
     std::string key;

@@ -20,6 +20,10 @@ char StressOf(std::string_view phone);
 // The phone without its stress mark: "EY1" gives "EY".
 std::string_view Unstressed(std::string_view phone);
 
+// Where in the phones of a pronunciation its rhyme starts, as RhymeKey
+// takes it; parts.size() when it has no vowel.
+std::size_t RhymeStart(const std::vector<std::string_view>& parts, bool passFinalSecondary = false);
+
 // A pronunciation without a stressed vowel (unstressed function words) rhymes
 // from its last vowel; one without any vowel has no rhyme and gives "".
 // With passFinalSecondary, a secondary stress on the last vowel is passed
