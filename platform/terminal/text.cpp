@@ -34,6 +34,11 @@ bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // What utf8proc knows of a character (a code point that is one).
 const utf8proc_property_t& PropertyOf(char32_t ch) { return *utf8proc_get_property(static_cast<utf8proc_int32_t>(ch)); }
 
+// Unassigned code points and control characters show nothing.
+bool HasGlyph(const utf8proc_property_t& property) {
+    return property.category != UTF8PROC_CATEGORY_CN && property.category != UTF8PROC_CATEGORY_CC;
+}
+
 }  // namespace
 
 char32_t Cp437Glyph(unsigned char byte) {
@@ -139,15 +144,14 @@ std::size_t PrevCharStart(std::string_view text, std::size_t pos) {
 
 bool IsPrintable(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return true;
-    if (!IsUnicodeScalar(ch)) return false;
-    const auto category = PropertyOf(ch).category;
-    return category != UTF8PROC_CATEGORY_CN && category != UTF8PROC_CATEGORY_CC;
+    return IsUnicodeScalar(ch) && HasGlyph(PropertyOf(ch));
 }
 
 int CharWidth(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return 1;
-    if (!IsPrintable(ch)) return 1;
+    if (!IsUnicodeScalar(ch)) return 1;
     const utf8proc_property_t& property = PropertyOf(ch);
+    if (!HasGlyph(property)) return 1;
     // utf8proc counts a spacing mark (an Indic vowel sign) with its letter;
     // terminals give it a cell of its own, and so it shows.
     if (property.category == UTF8PROC_CATEGORY_MC) return 1;

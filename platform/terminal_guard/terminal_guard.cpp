@@ -33,6 +33,7 @@ volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_interrupted = 0;
 volatile sig_atomic_t g_endSignal = 0;
+volatile sig_atomic_t g_woken = 0;  // a byte went into the pipe since the notices were last taken
 int g_pipe[2] = {-1, -1};
 
 // Two buffers so the sequence can change while a signal may read it.
@@ -54,6 +55,7 @@ bool IsFault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE 
 void Wake() {
     const char byte = 0;
     [[maybe_unused]] const ssize_t n = write(g_pipe[1], &byte, 1);
+    g_woken = 1;
 }
 
 void GiveBack() {
@@ -156,6 +158,7 @@ bool Install(int fd, Policy policy) {
     g_continued = 0;
     g_interrupted = 0;
     g_endSignal = 0;
+    g_woken = 0;
     auto takeOver = [](int sig, void (*handler)(int, siginfo_t*, void*)) {
         struct sigaction old {};
         sigaction(sig, nullptr, &old);
@@ -232,16 +235,23 @@ void RestoreNow() {
 int WakeFd() { return g_pipe[0]; }
 
 Notices TakeNotices() {
-    char drain[64];
-    while (read(g_pipe[0], drain, sizeof drain) > 0) {}
     Notices n;
-    if (g_resized) {
-        g_resized = 0;
-        n.resized = true;
-    }
-    if (g_continued) {
-        g_continued = 0;
-        n.continued = true;
+    // Taken on every key and every write of the console, so the pipe is read
+    // only when a signal has woken it. The flag is cleared before the pipe is
+    // drained and the notices read: a signal in between is taken now or,
+    // with the flag set again, next time.
+    if (g_woken) {
+        g_woken = 0;
+        char drain[64];
+        while (read(g_pipe[0], drain, sizeof drain) > 0) {}
+        if (g_resized) {
+            g_resized = 0;
+            n.resized = true;
+        }
+        if (g_continued) {
+            g_continued = 0;
+            n.continued = true;
+        }
     }
     n.interrupted = g_interrupted != 0;
     n.endSignal = g_endSignal;

@@ -2,15 +2,8 @@
 
 #include <utility>
 
-#include <term.h>  // last: it defines many short macro names
-#include "curses_include.h"
-
 TerminalCapabilities CapabilitiesOf(const char* type) {
-    int status = 0;
-    if (setupterm(type, -1, &status) != OK) return {};
-    TerminalCapabilities caps = TerminfoCapabilities();
-    del_curterm(cur_term);
-    return caps;
+    return CapabilitiesOfType(type).value_or(TerminalCapabilities{});
 }
 
 EmulatedTerminal::EmulatedTerminal(const TerminalCapabilities& caps, TerminalSize size)

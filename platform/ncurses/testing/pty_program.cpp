@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "write_all.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -57,11 +59,8 @@ bool PtyProgram::running(std::string& how) {
 
 PtyReply PtyProgram::send(std::string_view input, int quietMs) {
     const Clock::time_point start = Clock::now();
-    for (std::size_t done = 0; done < input.size();) {
-        const ssize_t n = write(master_, input.data() + done, input.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    // A program that has ended takes no more; what it sent stays the reply.
+    [[maybe_unused]] const bool taken = host::WriteAll(master_, input);
     PtyReply reply;
     Clock::time_point lastByte = start;
     for (std::string got; !(got = drain(quietMs)).empty();) {
