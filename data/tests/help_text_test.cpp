@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "text.h"
 
 namespace {
-
-std::string HelpText() {
-    std::ifstream in(HELP_DAT, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -26,7 +20,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(HelpText, IsACrLfTextThatFitsTheHelpWindowWithoutBrokenLines) {
-    const std::string text = HelpText();
+    const std::string text = ReadFileBytes(HELP_DAT);
     ASSERT_FALSE(text.empty());
     const std::vector<std::string> lines = Lines(text);
     std::size_t bytes = 0;
@@ -45,7 +39,7 @@ TEST(HelpText, IsACrLfTextThatFitsTheHelpWindowWithoutBrokenLines) {
 }
 
 TEST(HelpText, TellsTheKeysAndTheReplaceAsTheProgramHasThem) {
-    const std::string text = HelpText();
+    const std::string text = ReadFileBytes(HELP_DAT);
     struct Statement {
         const char* text;
         bool told;

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "rhyme_format.h"
+
 namespace rhymedata {
 namespace {
 
 // The words of levels 10 and 20 before all others.
 int Tier(int level) { return level <= 20 ? 0 : 1; }
 
-// The frequency of use a code of the entry buys: three list codes, the
-// letters and the end mark.
-double ValuePerCode(const IndexCandidate& c) { return c.frequency / static_cast<double>(c.word.size() + 4); }
+// The frequency of use a code of the entry buys: the letters, the list
+// number's codes and the end mark.
+double ValuePerCode(const IndexCandidate& c) {
+    return c.frequency / static_cast<double>(c.word.size() + rhymeformat::kListNumberCodes + 1);
+}
 
 // The singular the search tries when a word ending in "s" is not found.
 std::string_view PluralStem(std::string_view word) {

@@ -18,12 +18,7 @@ void AddKey(std::vector<std::string>& keys, std::string key) {
     if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
 }
 
-std::string WithoutStress(std::string_view phones) {
-    std::string plain;
-    for (char c : phones)
-        if (c < '0' || c > '9') plain += c;
-    return plain;
-}
+std::string WithoutStress(std::string_view phones) { return JoinUnstressed(SplitPhones(phones), 0); }
 
 // A compound whose last part is a word of its own keeps that word's stress
 // ("catfish", "cockpit", "anyhow"): the spelling splits into two known
@@ -70,10 +65,9 @@ std::vector<std::string> RhymingPronunciations(const std::vector<std::string>& p
 // The keys each pronunciation of a word offers.
 struct Pronounced {
     bool inDictionary = false;
-    std::vector<std::string> rhyming;  // the pronunciations it rhymes by
-    std::vector<std::string> plain;    // per pronunciation: from the last stressed vowel
-    std::vector<std::string> light;    // per pronunciation: from the primary stress, or "" where not light
-    std::vector<std::string> casual;   // the keys of its casual readings, which it rhymes by only when alone
+    std::vector<std::string> plain;   // per pronunciation: from the last stressed vowel
+    std::vector<std::string> light;   // per pronunciation: from the primary stress, or "" where not light
+    std::vector<std::string> casual;  // the keys of its casual readings, which it rhymes by only when alone
     bool compound = false;
 };
 
@@ -99,11 +93,13 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
         p.inDictionary = true;
         std::vector<std::string> readings = *pronunciations;
         if (letterNames.DropSpelledOut(vocabulary[w].spelling, readings) > 0) ++lexicon.ear.spelledOut;
-        p.rhyming = RhymingPronunciations(readings);
-        for (const std::string& phones : TakeCasualForms(p.rhyming)) AddKey(p.casual, EarKey(RhymeKey(phones)));
+        std::vector<std::string> rhyming = RhymingPronunciations(readings);
+        for (const std::string& phones : TakeCasualForms(rhyming)) AddKey(p.casual, EarKey(RhymeKey(phones)));
         std::vector<std::string> offered;
-        for (const std::string& phones : p.rhyming) {
-            std::string plain = EarKey(RhymeKey(phones));
+        for (const std::string& phones : rhyming) {
+            std::string raw = RhymeKey(phones);
+            std::string plain = EarKey(raw);
+            keysHeardAlike[plain].insert(std::move(raw));
             std::string light;
             if (lightSyllables.FinalIsLight(phones)) {
                 if (IsCompound(vocabulary[w].spelling, phones, known, dictionary))
@@ -117,10 +113,6 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
             p.light.push_back(std::move(light));
         }
         for (const std::string& key : offered) ++wordsOfKey[key];
-        for (const std::string& phones : p.rhyming) {
-            std::string raw = RhymeKey(phones);
-            keysHeardAlike[EarKey(raw)].insert(std::move(raw));
-        }
     }
 
     std::vector<std::pair<std::string, std::string>> evidence;
@@ -157,8 +149,7 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
         }
         std::erase_if(word.weakKeys,
                       [&](const std::string& key) { return std::find(full.begin(), full.end(), key) != full.end(); });
-        for (const std::string& phones : p.rhyming)
-            merged = merged || keysHeardAlike[EarKey(RhymeKey(phones))].size() > 1;
+        for (const std::string& key : p.plain) merged = merged || keysHeardAlike[key].size() > 1;
         lexicon.ear.lightFinal += moved;
         lexicon.ear.lightFinalKept += kept && !moved;
         lexicon.ear.compounds += p.compound;

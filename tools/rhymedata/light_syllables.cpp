@@ -16,12 +16,7 @@ std::string LightSyllables::FinalRime(std::string_view phones, char& stress) {
     }
     if (last == parts.size() || !primaryBefore) return {};
     stress = StressOf(parts[last]);
-    std::string rime(Unstressed(parts[last]));
-    for (std::size_t i = last + 1; i < parts.size(); ++i) {
-        rime += ' ';
-        rime += parts[i];
-    }
-    return rime;
+    return JoinUnstressed(parts, last);
 }
 
 LightSyllables::LightSyllables(const PronouncingDictionary& dictionary) {

@@ -12,6 +12,7 @@
 #include "engine_check.h"
 #include "reading_order.h"
 #include "rhyme_data_writer.h"
+#include "rhyme_format.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ double Percent(std::size_t part, std::size_t whole) {
     return whole == 0 ? 100.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
 
-// Bytes of RhymFl.dat for so many codes: whole blocks of 819 codes.
-std::size_t BlockBytes(std::size_t codes) { return (codes + 818) / 819 * 512; }
+// Bytes of RhymFl.dat for so many codes: whole blocks.
+std::size_t BlockBytes(std::size_t codes) {
+    return (codes + rhymeformat::kCodesPerBlock - 1) / rhymeformat::kCodesPerBlock * rhymeformat::kBlockBytes;
+}
 
 void PrintReport(const rhymedata::CompiledRhymeData& compiled, const std::filesystem::path& out) {
     const auto& lexicon = compiled.lexicon;

@@ -14,10 +14,6 @@ std::pair<bool, long> Band(const Commonness& c) {
     return {c.rare, std::lround(std::floor(std::log2(std::max(c.frequency, 1.0)) / 2))};
 }
 
-bool EndsWith(std::string_view word, std::string_view ending) {
-    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
-}
-
 }  // namespace
 
 std::vector<std::string> ReadingOrder(std::vector<std::pair<std::string, Commonness>> words) {
@@ -65,7 +61,7 @@ RhymeList EncodeInOrder(const std::vector<std::string>& words) {
                                              [](const State& a, const State& b) { return a.cost < b.cost; });
         std::vector<State> next;
         for (const State& s : states) {
-            const bool uses = !s.ending.empty() && EndsWith(word, s.ending);
+            const bool uses = !s.ending.empty() && word.ends_with(s.ending);
             steps.push_back({s.step, s.ending, false, uses});
             next.push_back({s.ending, s.cost + (uses ? whole - TextCodes(s.ending) : whole), steps.size() - 1});
         }

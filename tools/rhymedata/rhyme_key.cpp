@@ -35,31 +35,28 @@ std::size_t RhymeStart(const std::vector<std::string_view>& parts, bool passFina
     return lastVowel;
 }
 
+std::string JoinUnstressed(const std::vector<std::string_view>& parts, std::size_t start) {
+    std::string joined;
+    for (std::size_t i = start; i < parts.size(); ++i) {
+        if (i > start) joined += ' ';
+        joined += Unstressed(parts[i]);
+    }
+    return joined;
+}
+
 std::string RhymeKey(std::string_view phones, bool passFinalSecondary) {
     const std::vector<std::string_view> parts = SplitPhones(phones);
-    const std::size_t start = RhymeStart(parts, passFinalSecondary);
-    if (start == parts.size()) return {};
-
-    std::string key;
-    for (std::size_t i = start; i < parts.size(); ++i) {
-        if (!key.empty()) key += ' ';
-        key += Unstressed(parts[i]);
-    }
-    return key;
+    return JoinUnstressed(parts, RhymeStart(parts, passFinalSecondary));
 }
 
 std::string EarKey(std::string_view key) {
     const std::vector<std::string_view> parts = SplitPhones(key);
-    std::vector<std::string_view> heard;
+    std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::string_view phone = parts[i];
         if (i > 0 && phone == "IH") phone = "AH";
-        if (phone == "ER" && !heard.empty() && (heard.back() == "AY" || heard.back() == "AW")) phone = "R";
-        heard.push_back(phone);
-    }
-    std::string out;
-    for (std::string_view phone : heard) {
-        if (!out.empty()) out += ' ';
+        if (phone == "ER" && i > 0 && (parts[i - 1] == "AY" || parts[i - 1] == "AW")) phone = "R";
+        if (i > 0) out += ' ';
         out += phone;
     }
     return out;

@@ -24,6 +24,9 @@ std::string_view Unstressed(std::string_view phone);
 // takes it; parts.size() when it has no vowel.
 std::size_t RhymeStart(const std::vector<std::string_view>& parts, bool passFinalSecondary = false);
 
+// The phones from parts[start] on, joined by spaces, without stress marks.
+std::string JoinUnstressed(const std::vector<std::string_view>& parts, std::size_t start);
+
 // A pronunciation without a stressed vowel (unstressed function words) rhymes
 // from its last vowel; one without any vowel has no rhyme and gives "".
 // With passFinalSecondary, a secondary stress on the last vowel is passed

@@ -7,6 +7,7 @@
 #include "compiler.h"
 #include "ending_groups.h"
 #include "engine_check.h"
+#include "file_bytes.h"
 #include "fixture_inputs.h"
 #include "scratch_dir.h"
 
@@ -194,9 +195,9 @@ TEST_F(FixtureCompile, SameInputsGiveTheSameBytes) {
     ASSERT_TRUE(WriteRhymeData(compiled_.data, dir_.path() / "first", error)) << error;
     ASSERT_TRUE(WriteRhymeData(again.data, dir_.path() / "second", error)) << error;
     for (const char* name : testing::kDataFileNames) {
-        const std::string first = testing::ReadFile(dir_.path() / "first" / name);
+        const std::string first = ReadFileBytes(dir_.path() / "first" / name);
         EXPECT_FALSE(first.empty()) << name;
-        EXPECT_EQ(first, testing::ReadFile(dir_.path() / "second" / name)) << name;
+        EXPECT_EQ(first, ReadFileBytes(dir_.path() / "second" / name)) << name;
     }
 }
 

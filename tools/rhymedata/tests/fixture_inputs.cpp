@@ -1,14 +1,8 @@
 #include "fixture_inputs.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace rhymedata::testing {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::filesystem::path WriteDictionary(const std::filesystem::path& dir,
                                       const std::vector<std::pair<std::string, std::string>>& entries) {

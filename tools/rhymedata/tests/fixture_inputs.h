@@ -14,9 +14,6 @@ namespace rhymedata::testing {
 inline constexpr const char* kDataFileNames[] = {"AlphaTab.dat", "AlphaSec.dat", "AlphaFl.dat", "RhymTab.dat",
                                                  "RhymFl.dat"};
 
-// A file's bytes; empty when it cannot be read.
-std::string ReadFile(const std::filesystem::path& path);
-
 // Writes index.js with one `"word": "PHONES",` line per entry (the word may
 // carry "(2)" for an alternative).
 std::filesystem::path WriteDictionary(const std::filesystem::path& dir,

@@ -10,6 +10,7 @@
 #include "coverage.h"
 #include "ending_groups.h"
 #include "engine_check.h"
+#include "file_bytes.h"
 #include "fixture_inputs.h"
 #include "scratch_dir.h"
 
@@ -50,9 +51,9 @@ TEST_F(RealData, BuildWroteTheseListsAndTheEngineReadsThemBack) {
     std::string error;
     ASSERT_TRUE(WriteRhymeData(compiled_->data, dir_.path() / "again", error)) << error;
     for (const char* name : testing::kDataFileNames) {
-        const std::string made = testing::ReadFile(std::filesystem::path(RHYMEDATA_BUILT_DATA) / name);
+        const std::string made = ReadFileBytes(std::filesystem::path(RHYMEDATA_BUILT_DATA) / name);
         ASSERT_FALSE(made.empty()) << name << " missing from the build's data folder";
-        EXPECT_TRUE(made == testing::ReadFile(dir_.path() / "again" / name)) << name << " differs";
+        EXPECT_TRUE(made == ReadFileBytes(dir_.path() / "again" / name)) << name << " differs";
     }
 
     std::vector<std::vector<std::string>> spelled;
