@@ -129,9 +129,9 @@ bool TEditor::insertText(std::string_view text, bool selectText) {
 
 std::string_view TEditor::lineBreak() const {
     if (lines_.count() < 2) return kHostLineBreak;
-    const std::size_t next = lines_.start(1);
-    if (buffer_.at(next - 1) == '\r') return "\r";
-    return next >= 2 && buffer_.at(next - 2) == '\r' ? "\r\n" : "\n";
+    const std::size_t end = lineEnd(0);
+    if (lines_.start(1) - end == 2) return "\r\n";
+    return buffer_.at(end) == '\r' ? "\r" : "\n";
 }
 
 bool TEditor::newLine() {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "write_all.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,20 +47,7 @@ struct Bytes {
     std::size_t size() const { return front.size() + back.size(); }
 };
 
-bool WriteAt(int fd, std::string_view bytes, off_t offset) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        offset += n;
-    }
-    return true;
-}
-
-bool WriteText(int fd, const Bytes& text) {
-    return WriteAt(fd, text.front, 0) && WriteAt(fd, text.back, static_cast<off_t>(text.front.size()));
-}
+bool WriteText(int fd, const Bytes& text) { return host::WriteAll(fd, text.front) && host::WriteAll(fd, text.back); }
 
 // Writes text into a file just made, makes sure it reached the disk, and
 // closes it.

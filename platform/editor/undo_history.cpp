@@ -1,5 +1,16 @@
 #include "undo_history.h"
 
+namespace {
+
+// The bytes a step keeps of the text its edits took out.
+std::size_t BytesOf(const UndoStep& step) {
+    std::size_t bytes = 0;
+    for (const TextEdit& e : step.edits) bytes += e.removed.size();
+    return bytes;
+}
+
+}  // namespace
+
 bool UndoHistory::extends(const TextEdit& edit, EditKind kind) const {
     if (steps_.empty() || kind == EditKind::Other) return false;
     const UndoStep& last = steps_.back();
@@ -51,13 +62,13 @@ void UndoHistory::endGroup() {
 UndoStep UndoHistory::pop() {
     UndoStep step = std::move(steps_.back());
     steps_.pop_back();
-    for (const TextEdit& e : step.edits) bytes_ -= e.removed.size();
+    bytes_ -= BytesOf(step);
     groupStarted_ = false;
     return step;
 }
 
 void UndoHistory::putBack(UndoStep step) {
-    for (const TextEdit& e : step.edits) bytes_ += e.removed.size();
+    bytes_ += BytesOf(step);
     steps_.push_back(std::move(step));
     groupStarted_ = false;
 }
@@ -71,7 +82,7 @@ void UndoHistory::clear() {
 void UndoHistory::trim() {
     // The step being built always stays.
     while (steps_.size() > 1 && (steps_.size() > kMaxSteps || bytes_ > kMaxBytes)) {
-        for (const TextEdit& e : steps_.front().edits) bytes_ -= e.removed.size();
+        bytes_ -= BytesOf(steps_.front());
         steps_.pop_front();
     }
 }

@@ -1,13 +1,13 @@
 // rhyme: looks words up in the rhyming dictionary from the command line, as
 // the Rhyme window does for one request after another.
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "data_folder.h"
+#include "process_signals.h"
 #include "rhyme_engine.h"
 
 namespace {
@@ -72,7 +72,7 @@ void PrintHelp() {
 int main(int argc, char** argv) {
     // Output past the file-size limit is then a write error like a full disk
     // (status 4), not the end of the program in the middle of a list.
-    std::signal(SIGXFSZ, SIG_IGN);
+    host::TreatFileSizeLimitAsWriteError();
     std::string dir;
     bool dirGiven = false;
     std::vector<std::string> words;
