@@ -1,8 +1,6 @@
 #include "copy_files.h"
 
-#include <signal.h>
-#include <sys/resource.h>
-
+#include "file_size_limit.h"
 #include "install_fixture.h"
 #include "screens.h"
 
@@ -189,16 +187,12 @@ TEST_F(CopyFilesTest, AReadErrorFailsTheInstallation) {
 
 TEST_F(CopyFilesTest, AShortWriteFailsTheInstallation) {
     // A file size limit stands for a full disk: writes stop at 3000 bytes.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 3000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     FileCopier copier(console_, drives_, "A:\\");
-    for (const char* name : kCopyList) copier.CopyOneFile(name);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
+    {
+        const FileSizeLimit small(3000);
+        ASSERT_TRUE(small.taken());
+        for (const char* name : kCopyList) copier.CopyOneFile(name);
+    }
 
     EXPECT_FALSE(copier.CopyOk());
     EXPECT_EQ(copier.FileNumber(), 2) << "the 5000-byte first file stops the copying";

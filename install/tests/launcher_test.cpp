@@ -1,11 +1,11 @@
 #include "launcher.h"
 
-#include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "file_size_limit.h"
 #include "install_fixture.h"
 #include "prepare_destination.h"
 
@@ -111,15 +111,12 @@ TEST_F(LauncherTest, ALauncherThatCannotBeWrittenWholeLeavesTheFormerOne) {
                 WriteFileBytes(home_ / "Rhyme" / "Rhyme.bat", "former batch");
                 WriteFileBytes(home_ / "Rhyme" / "rhyme", "former launcher");
             }
-            rlimit saved{};
-            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-            auto previous = signal(SIGXFSZ, SIG_IGN);
-            rlimit small = saved;
-            small.rlim_cur = limit;
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-            bool written = Install("C:\\Rhyme");
-            setrlimit(RLIMIT_FSIZE, &saved);
-            signal(SIGXFSZ, previous);
+            bool written = false;
+            {
+                const FileSizeLimit small(limit);
+                ASSERT_TRUE(small.taken());
+                written = Install("C:\\Rhyme");
+            }
 
             EXPECT_FALSE(written) << limit;
             std::vector<std::string> names;

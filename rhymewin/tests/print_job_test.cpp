@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "file_bytes.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -68,9 +69,7 @@ TEST_F(PrintJob, AnExistingScratchFileIsReplacedAndALinkThereIsNotFollowed) {
     RecordingPrinter printer;
     PrintText("poem\r\n", printer);
     EXPECT_EQ(printer.jobs.at(0), "poem\r\n");
-    std::ifstream in("victim");
-    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, "keep me");
+    EXPECT_EQ(ReadFileBytes("victim"), "keep me");
     EXPECT_FALSE(fs::exists(fs::symlink_status(kScratchFileName)));
 }
 

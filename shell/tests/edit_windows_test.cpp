@@ -1,13 +1,10 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "app_fixture.h"
 #include "editor_dialog.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "program_commands.h"
 
 namespace fs = std::filesystem;
@@ -112,13 +109,10 @@ TEST_F(EditWindows, AFailedSaveKeepsTheTextTheFlagAndTheFormerContent) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->editor->insertText(std::string(5000, 'x'), false));
     ScriptedDialogs dialogs;
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const rlimit small{1024, saved.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    RunCommand(cmSave);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const FileSizeLimit limit(1024);
+        RunCommand(cmSave);
+    }
     EXPECT_EQ(ScriptedDialogs::asked, std::vector<int16_t>{edWriteError});
     EXPECT_TRUE(window->editor->modified);
     EXPECT_EQ(window->editor->textSize(), 5000u + 15u);

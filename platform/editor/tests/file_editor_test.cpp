@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +14,7 @@
 #include "editor_fixture.h"
 #include "emergency_copies.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "scratch_dir.h"
 #include "text_file.h"
 
@@ -24,27 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 void WriteFile(const std::string& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
-
-// Files may grow to at most limit bytes while it lives; writing further
-// fails with EFBIG instead of killing the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = saved_;
-        r.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 // Drops capabilities from the effective set while it lives: by default
 // those that let root override file permissions, so that they bind.

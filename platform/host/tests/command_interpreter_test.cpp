@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "file_bytes.h"
 #include "scratch_dir.h"
 
 namespace host {
@@ -39,9 +40,7 @@ TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
     RunCommandInterpreter();
     setenv("COMSPEC", (dir / "no such program").c_str(), 1);
     RunCommandInterpreter();  // returns without a word
-    std::ifstream in(dir / "ran");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "comspec\nshell\n");
+    EXPECT_EQ(ReadFileBytes(dir / "ran"), "comspec\nshell\n");
 }
 
 TEST(CommandInterpreter, StartsWithNoSignalIgnoredOrBlocked) {
@@ -58,9 +57,7 @@ TEST(CommandInterpreter, StartsWithNoSignalIgnoredOrBlocked) {
     sigaction(SIGXFSZ, &ignore, &saved);  // as the program runs
     RunCommandInterpreter();
     sigaction(SIGXFSZ, &saved, nullptr);
-    std::ifstream in(out);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+    EXPECT_EQ(ReadFileBytes(out), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
 }
 
 }  // namespace

@@ -8,10 +8,8 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "data_file_images.h"
+#include "file_bytes.h"
 #include "rhyme_data_writer.h"
 #include "scratch_dir.h"
 
@@ -33,11 +31,6 @@ rhymedata::RhymeData TestData() {
 void WriteTestData(const fs::path& dir) {
     std::string error;
     ASSERT_TRUE(rhymedata::WriteRhymeData(TestData(), dir, error)) << error;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Outcome {
@@ -96,8 +89,8 @@ Outcome RunRhyme(const std::vector<std::string>& args, const char* rhymeData = n
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    if (!stdoutTo) run.out = ReadText(out);
-    run.err = ReadText(err);
+    if (!stdoutTo) run.out = ReadFileBytes(out);
+    run.err = ReadFileBytes(err);
     return run;
 }
 
