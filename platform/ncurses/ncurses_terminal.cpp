@@ -34,11 +34,6 @@ constexpr const char* kXtermOff = "\x1b[?1036r\x1b[?1039r";
 // The cursor shape the user had (DECSCUSR 0).
 constexpr const char* kCursorShapeDefault = "\x1b[0 q";
 
-const char* StringCapability(const char* name) {
-    const char* s = tigetstr(name);
-    return (s == nullptr || s == reinterpret_cast<char*>(-1)) ? nullptr : s;
-}
-
 uint64_t EscDelayFromEnvironment() {
     for (const char* name : {"ZURERUR_ESC_DELAY", "ESCDELAY"}) {
         const char* value = std::getenv(name);
@@ -112,7 +107,7 @@ bool NcursesTerminal::start(std::string& error) {
     }
     set_term(screen_);
     g_open = this;
-    if (StringCapability("cup") == nullptr) {
+    if (TerminfoString("cup").empty()) {
         error = std::string("the terminal \"") + type + "\" cannot place its cursor";
         endwin();
         return false;
@@ -144,8 +139,8 @@ bool NcursesTerminal::start(std::string& error) {
     options.escDelayMs = EscDelayFromEnvironment();
     decoder_ = InputDecoder(std::move(options));
     xtermModes_ = std::strncmp(type, "xterm", 5) == 0;
-    mouse_ = StringCapability("kmous") != nullptr;
-    if (StringCapability("Ss") != nullptr) cursorShape_ = StringCapability("Ss");
+    mouse_ = !TerminfoString("kmous").empty();
+    cursorShape_ = TerminfoString("Ss");
 
     size_ = {COLS, LINES};
     output_ = TerminalOutput(TerminfoCapabilities(), size_);
@@ -193,16 +188,13 @@ void NcursesTerminal::updateRestoreSequence() {
     std::string bytes = mouse_ ? kModesOff : kModesOffNoMouse;
     if (xtermModes_) bytes += kXtermOff;
     if (!cursorShape_.empty()) bytes += kCursorShapeDefault;
-    if (const char* csr = StringCapability("csr")) {
-        if (const char* whole = tiparm(csr, 0, size_.height - 1)) bytes += whole;
-    }
-    if (const char* s = StringCapability("sgr0")) bytes += s;
-    if (const char* s = StringCapability("cnorm")) bytes += s;
-    if (const char* s = StringCapability("rmcup")) {
-        bytes += s;
-    } else if (const char* cup = StringCapability("cup")) {
-        if (const char* at = tiparm(cup, size_.height - 1, 0)) bytes += at;
-        bytes += "\r\n";
+    bytes += TerminfoParam(TerminfoString("csr"), 0, size_.height - 1);
+    bytes += TerminfoString("sgr0");
+    bytes += TerminfoString("cnorm");
+    if (const std::string rmcup = TerminfoString("rmcup"); !rmcup.empty()) {
+        bytes += rmcup;
+    } else if (const std::string cup = TerminfoString("cup"); !cup.empty()) {
+        bytes += TerminfoParam(cup, size_.height - 1, 0) + "\r\n";
     }
     terminal_guard::SetRestoreSequence(bytes);
 }
@@ -324,7 +316,7 @@ void NcursesTerminal::flush() {
         // Steady block for overwriting, steady underline otherwise.
         const int shape = cursorBlock_ ? 2 : 4;
         if (shape != shownShape_) {
-            if (const char* s = tiparm(cursorShape_.c_str(), shape)) writeRaw(s);
+            if (const std::string s = TerminfoParam(cursorShape_, shape); !s.empty()) writeRaw(s);
             shownShape_ = shape;
         }
     }

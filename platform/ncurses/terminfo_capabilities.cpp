@@ -6,8 +6,6 @@
 
 #include <term.h>  // last: it defines many short macro names
 
-namespace {
-
 std::string TerminfoString(const char* name) {
     const char* found = tigetstr(name);
     if (found == nullptr || found == reinterpret_cast<char*>(-1)) return {};
@@ -19,8 +17,6 @@ std::string TerminfoString(const char* name) {
     }
     return s;
 }
-
-}  // namespace
 
 TerminalCapabilities TerminfoCapabilities() {
     TerminalCapabilities c;

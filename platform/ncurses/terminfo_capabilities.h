@@ -25,6 +25,10 @@ struct TerminalCapabilities {
     int pairs = 0;
 };
 
+// A string capability of the terminal that curses (newterm, setupterm) has
+// set up, without padding; empty where the terminal lacks it.
+std::string TerminfoString(const char* name);
+
 // The capabilities of the terminal that curses (newterm) has set up.
 TerminalCapabilities TerminfoCapabilities();
 // The capabilities of a terminal type, for a program that draws without

@@ -1,9 +1,8 @@
 #include "terminfo_keys.h"
 
-#include <cstring>
 #include <string>
 
-#include "curses_include.h"
+#include "terminfo_capabilities.h"
 
 namespace {
 
@@ -31,9 +30,8 @@ constexpr std::pair<const char*, NamedKey> kModifiedKeys[] = {
 };
 
 void Add(std::vector<KeySequence>& out, const std::string& name, NamedKey key, uint16_t modifiers) {
-    const char* value = tigetstr(name.c_str());
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-    if (value[0] != '\x1b' || value[1] == '\0') return;  // single bytes are decoded as themselves
+    const std::string value = TerminfoString(name.c_str());
+    if (value.size() < 2 || value[0] != '\x1b') return;  // single bytes are decoded as themselves
     out.push_back({value, key, modifiers});
 }
 
@@ -52,8 +50,6 @@ DecoderOptions TerminfoDecoderOptions() {
     for (int n = 1; n <= 63; ++n)
         Add(options.sequences, "kf" + std::to_string(n), FunctionKey((n - 1) % 12), kGroups[(n - 1) / 12]);
 
-    const char* backspace = tigetstr("kbs");
-    options.backspaceIsCtrlH =
-        backspace != nullptr && backspace != reinterpret_cast<char*>(-1) && std::strcmp(backspace, "\b") == 0;
+    options.backspaceIsCtrlH = TerminfoString("kbs") == "\b";
     return options;
 }

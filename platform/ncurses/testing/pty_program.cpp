@@ -48,6 +48,10 @@ PtyProgram::~PtyProgram() {
     if (master_ >= 0) close(master_);
 }
 
+void PtyProgram::sendSignal(int sig) const {
+    if (pid_ > 0) kill(pid_, sig);
+}
+
 bool PtyProgram::running(std::string& how) {
     int status = 0;
     if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) == 0) return true;

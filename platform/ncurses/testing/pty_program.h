@@ -32,6 +32,8 @@ public:
     PtyReply send(std::string_view input, int quietMs = 80);
     // Until the program has written its first screen.
     PtyReply settle();
+    // Sends the program a signal, as another process would.
+    void sendSignal(int sig) const;
 
     // An arrow key or Home ('A' up, 'B' down, 'C' right, 'D' left, 'H'), as
     // the terminal sends it in the keypad mode the program asked for.

@@ -1,9 +1,11 @@
 // Zurerur on a pseudo-terminal that says it is an xterm, its output played
 // on a terminal emulator: a typed character sends the characters it moved
 // and the indicator, and a line down past the bottom has the terminal
-// scroll the window's text between margins.
+// scroll the window's text between margins. And on one that says it is a
+// vt100, what a fatal signal leaves on the terminal.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -96,6 +98,19 @@ TEST_F(ZurerurOnPty, ALineDownPastTheBottomScrollsTheTextBetweenMargins) {
         }
     }
     EXPECT_EQ(screen_.text(60, 5, 20), "▒░░│               │") << "beside the window, as it was";
+}
+
+TEST(ZurerurOnAnOldTerminal, AFatalSignalGivesTheTerminalBackWithoutPaddingMarks) {
+    // vt100's entry asks for padding after cup and sgr0 ("$<5>"), which no
+    // terminal of today wants written out.
+    ScratchDir dir;
+    PtyProgram program({ZURERUR_PATH, RHYME_DATA_DIR}, dir.str(), "vt100");
+    ASSERT_TRUE(program.started());
+    program.settle();
+    program.sendSignal(SIGQUIT);
+    const std::string given = program.send("", 300).bytes;
+    EXPECT_NE(given.find("\x1b[1;25r"), std::string::npos) << "the whole screen as the scroll region";
+    EXPECT_EQ(given.find("$<"), std::string::npos) << given;
 }
 
 }  // namespace
