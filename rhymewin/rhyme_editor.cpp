@@ -40,7 +40,7 @@ void TRhymeEditor::handleEvent(TEvent& event) {
     }
     const uint64_t editsBefore = edits();
     TFileEditor::handleEvent(event);
-    if (edits() != editsBefore && !IsRhyme() && !IsClipboard()) noteWriting();
+    if (edits() != editsBefore && IsDocument()) noteWriting();
     if (event.what == evCommand && event.message.command == cmPrint) {
         Print();
         clearEvent(event);

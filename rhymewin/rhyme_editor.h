@@ -38,10 +38,12 @@ public:
     // Whether the user wrote in this editor later than in other; when
     // neither has been written in, whether its window was active later.
     bool writtenAfter(const TRhymeEditor& other) const;
-    // The clipboard's and the Rhyme window's texts are not documents: they
-    // are never marked modified and keep no file name after Save as.
-    bool tracksModified() const override { return !IsClipboard() && !IsRhyme(); }
-    bool keepsFileName() const override { return !IsClipboard() && !IsRhyme(); }
+    // The clipboard's and the Rhyme window's texts are not the user's
+    // documents: they are never marked modified and keep no file name after
+    // Save as, and no rhyme is taken into them.
+    bool IsDocument() const { return !IsClipboard() && !IsRhyme(); }
+    bool tracksModified() const override { return IsDocument(); }
+    bool keepsFileName() const override { return IsDocument(); }
 
     // The word last accepted in this editor's Rhyme Box.
     std::string RhymeWord;

@@ -17,7 +17,7 @@ TRhymeEditWindow* AsWritingWindow(TView* view) {
     auto* window = dynamic_cast<TRhymeEditWindow*>(view);
     if (!window || !window->rhymeEditor()) return nullptr;
     const TRhymeEditor& editor = *window->rhymeEditor();
-    return editor.IsClipboard() || editor.IsRhyme() ? nullptr : window;
+    return editor.IsDocument() ? window : nullptr;
 }
 
 TRhymeEditWindow* LastWritingWindow() {

@@ -1,5 +1,4 @@
 // Zurerur: the rhyming dictionary in a full-screen editor.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,11 +38,6 @@ int main(int argc, char** argv) {
     host::TreatFileSizeLimitAsWriteError();
     int endSignal = 0;
     const int status = Run(argc, argv, endSignal);
-    if (endSignal != 0) {
-        // Everything is put away: end as the signal would have, so that
-        // whoever started us sees why.
-        std::signal(endSignal, SIG_DFL);
-        std::raise(endSignal);
-    }
+    host::EndAsSignalWould(endSignal);  // everything is put away
     return status;
 }

@@ -90,10 +90,7 @@ void CloseInherited(std::initializer_list<int> keep) {
 
 [[noreturn]] void RunChild(const std::function<int()>& work, int keepFd, int doneFd, int previousDone) {
     RestoreDefaultSignals();
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, nullptr);  // a reader that went away is a write error
+    IgnoreSignal(SIGPIPE);  // a reader that went away is a write error
     setsid();
     CloseInherited({keepFd, doneFd, previousDone});
     if (previousDone >= 0) {

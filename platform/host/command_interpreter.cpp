@@ -22,11 +22,10 @@ void RunCommandInterpreter() {
         }
     }
 
-    struct sigaction ignore {
-    }, savedInt{}, savedQuit{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGINT, &ignore, &savedInt);
-    sigaction(SIGQUIT, &ignore, &savedQuit);
+    struct sigaction savedInt {
+    }, savedQuit{};
+    IgnoreSignal(SIGINT, &savedInt);
+    IgnoreSignal(SIGQUIT, &savedQuit);
     const pid_t pid = fork();
     if (pid == 0) {
         RestoreDefaultSignals();

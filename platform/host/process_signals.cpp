@@ -4,11 +4,19 @@
 
 namespace host {
 
-void TreatFileSizeLimitAsWriteError() {
+void IgnoreSignal(int sig, struct sigaction* saved) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, nullptr);
+    sigaction(sig, &ignore, saved);
+}
+
+void TreatFileSizeLimitAsWriteError() { IgnoreSignal(SIGXFSZ); }
+
+void EndAsSignalWould(int sig) {
+    if (sig == 0) return;
+    signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 void RestoreDefaultSignals() {

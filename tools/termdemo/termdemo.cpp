@@ -7,7 +7,6 @@
 // terminals whose screen cannot be read back.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -16,6 +15,7 @@
 
 #include "event_description.h"
 #include "ncurses_terminal.h"
+#include "process_signals.h"
 #include "screen.h"
 #include "text.h"
 
@@ -142,9 +142,6 @@ int main() {
     // signal would have.
     const int endSignal = terminal->endSignal();
     terminal.reset();
-    if (endSignal != 0) {
-        std::signal(endSignal, SIG_DFL);
-        std::raise(endSignal);
-    }
+    host::EndAsSignalWould(endSignal);
     return 0;
 }
