@@ -48,6 +48,14 @@ protected:
     void Start(const std::vector<std::string>& args, host::Printer& printer);
     // Handles all input given so far.
     void Run() { app_->runUntilIdle(); }
+    // Handles a command as a menu or key would give it, after the input so far.
+    void RunCommand(Command c) {
+        app_->putEvent(TEvent::commandEvent(c));
+        Run();
+    }
+    // F4 with word typed into the Rhyme Box, and Enter.
+    void Ask(const std::string& word) { term_.key(kbF4).type(word).key(kbEnter); }
+    TRhymeEditor& Rhyme() const { return *RhymeWindow()->rhymeEditor(); }
 
     std::string Row(int y) const { return term_.rowText(y); }
     std::string Text(int x, int y, int width) const { return term_.text(x, y, width); }

@@ -8,13 +8,7 @@
 
 namespace fs = std::filesystem;
 
-class Commands : public AppTest {
-protected:
-    void RunCommand(Command c) {
-        app_->putEvent(TEvent::commandEvent(c));
-        Run();
-    }
-};
+class Commands : public AppTest {};
 
 TEST_F(Commands, MenuBarAndStatusLineShowTheProgramsMenus) {
     Start();

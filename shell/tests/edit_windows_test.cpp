@@ -32,10 +32,6 @@ struct ScriptedDialogs {
 
 class EditWindows : public AppTest {
 protected:
-    void RunCommand(Command c) {
-        app_->putEvent(TEvent::commandEvent(c));
-        Run();
-    }
     TRhymeEditWindow* Upper() { return AllEditWindows().front(); }
 };
 
@@ -102,8 +98,7 @@ TEST_F(EditWindows, AFailedSaveKeepsTheTextTheFlagAndTheFormerContent) {
     const fs::path poem = workDir_ / "poem.rhy";
     std::ofstream(poem) << "the former poem";
     Start();
-    app_->putEvent(TEvent::commandEvent(cmNew));
-    Run();
+    RunCommand(cmNew);
     // An edit window on the existing file, then a text too big to write.
     TRhymeEditWindow* window = OpenEditWindow(poem.string(), true);
     ASSERT_NE(window, nullptr);

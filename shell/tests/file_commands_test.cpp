@@ -9,10 +9,6 @@ namespace fs = std::filesystem;
 
 class FileCommands : public AppTest {
 protected:
-    void RunCommand(Command c) {
-        app_->putEvent(TEvent::commandEvent(c));
-        Run();
-    }
     void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 };
 

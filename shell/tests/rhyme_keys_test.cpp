@@ -47,23 +47,16 @@ protected:
         upper_ = FocusedWindow();
         lower_ = AllEditWindows()[1];
     }
-    TRhymeEditor& Rhyme() { return *RhymeWindow()->rhymeEditor(); }
     TRhymeEditor& Writing() { return *EditorOf(upper_); }
     void SetText(TRhymeEditWindow* window, const MarkedText& marked) {
         ASSERT_TRUE(EditorOf(window)->insertText(marked.text, false));
         EditorOf(window)->setSelect(marked.from, marked.to, false);
     }
-    // F4 with word typed into the Rhyme Box, and Enter.
-    void Ask(const std::string& word) { term_.key(kbF4).type(word).key(kbEnter); }
     // Presses key and notes what the Rhyme Box then offers.
     void RhymeKey(KeyCode key, uint16_t modifiers, std::string& offered) {
         term_.key(key, modifiers).then([&] { offered = TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth)); });
     }
     void PressShiftF4(std::string& offered) { RhymeKey(kbShiftF4, kbShift, offered); }
-    void RunCommand(Command c) {
-        app_->putEvent(TEvent::commandEvent(c));
-        Run();
-    }
 
     TRhymeEditWindow* upper_ = nullptr;  // the front window at start-up
     TRhymeEditWindow* lower_ = nullptr;

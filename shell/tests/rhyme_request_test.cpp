@@ -15,12 +15,7 @@ std::string Repeat(const char* piece, int n) {
 
 }  // namespace
 
-class RhymeRequest : public AppTest {
-protected:
-    TRhymeEditor& Rhyme() { return *RhymeWindow()->rhymeEditor(); }
-    // F4, then word typed into the Rhyme Box and Enter.
-    void Ask(const std::string& word) { term_.key(kbF4).type(word).key(kbEnter); }
-};
+class RhymeRequest : public AppTest {};
 
 TEST_F(RhymeRequest, FillsTheRhymeWindowOneWordALine) {
     Start();

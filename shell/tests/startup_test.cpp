@@ -110,8 +110,7 @@ TEST_F(StartUp, AfterAnyResizesTheWindowsLieWhereTheLayoutPutsThemAtThatSize) {
 
 TEST_F(StartUp, TheFirstWindowOpenedLaterIsNumberFour) {
     Start();
-    app_->putEvent(TEvent::commandEvent(cmNew));
-    Run();
+    RunCommand(cmNew);
     EXPECT_EQ(FocusedWindow()->number, 4);
 }
 

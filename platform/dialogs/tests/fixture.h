@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 #include <utime.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "file_system.h"
+#include "saved_env.h"
 #include "scratch_dir.h"
 
 struct VerseDirectory {
@@ -27,7 +28,7 @@ struct VerseDirectory {
         file("notes.txt", 7);
         file(".hidden.rhy", 1);
         file("Drafts/old.rhy", 99);
-        setenv("TZ", "UTC", 1);
+        tz.emplace("TZ", "UTC");
         tzset();
         // 2024-03-05 14:03 UTC for every file, so the dates read the same.
         for (const char* name : {"POEM.RHY", "poem.rhy", "Song.Rhy", "notes.txt", "Drafts/old.rhy"}) {
@@ -36,7 +37,11 @@ struct VerseDirectory {
         }
         EXPECT_TRUE(host::ChangeDirectory(root.string()));
     }
-    ~VerseDirectory() { EXPECT_TRUE(host::ChangeDirectory(before)); }
+    ~VerseDirectory() {
+        EXPECT_TRUE(host::ChangeDirectory(before));
+        tz.reset();
+        tzset();
+    }
 
     void file(const std::string& name, std::size_t bytes) { std::ofstream(root / name) << std::string(bytes, 'x'); }
     std::string path(const std::string& name = {}) const {
@@ -46,4 +51,5 @@ struct VerseDirectory {
     ScratchDir scratch;
     std::filesystem::path root;
     std::string before;
+    std::optional<SavedEnv> tz;
 };

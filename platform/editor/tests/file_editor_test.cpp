@@ -15,6 +15,7 @@
 #include "emergency_copies.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "saved_env.h"
 #include "scratch_dir.h"
 #include "text_file.h"
 
@@ -72,22 +73,6 @@ bool MakeReadOnly(const fs::path& dir) {
     ::unlink(probe.c_str());
     return false;
 }
-
-// $HOME names another directory while it lives.
-class HomeSetTo {
-public:
-    explicit HomeSetTo(const std::string& home) : had_(std::getenv("HOME") != nullptr) {
-        if (had_) saved_ = std::getenv("HOME");
-        ::setenv("HOME", home.c_str(), 1);
-    }
-    ~HomeSetTo() { had_ ? ::setenv("HOME", saved_.c_str(), 1) : ::unsetenv("HOME"); }
-    HomeSetTo(const HomeSetTo&) = delete;
-    HomeSetTo& operator=(const HomeSetTo&) = delete;
-
-private:
-    bool had_;
-    std::string saved_;
-};
 
 // Notes each cmUpdateTitle that reaches the window.
 class TitleWatcher : public TEditWindow {
@@ -506,7 +491,7 @@ TEST(FileEditor, AnEmergencyCopyGoesHomeWhenItsFolderTakesNoFile) {
     EditorScreen s(dir / "locked/poem.rhy");
     s.term.type("new ");
     s.run();
-    const HomeSetTo home(dir / "home");
+    const SavedEnv home("HOME", (dir / "home").string());
     PermissionsBind bind;
     if (!MakeReadOnly(dir.path() / "locked")) GTEST_SKIP() << "this file system ignores permissions";
     std::vector<EmergencyCopy> copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");

@@ -8,20 +8,13 @@
 #include <fstream>
 
 #include "file_bytes.h"
+#include "saved_env.h"
 #include "scratch_dir.h"
 
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SavedEnv {
-    explicit SavedEnv(const char* n) : name(n), had(std::getenv(n) != nullptr), value(had ? std::getenv(n) : "") {}
-    ~SavedEnv() { had ? setenv(name, value.c_str(), 1) : unsetenv(name); }
-    const char* name;
-    bool had;
-    std::string value;
-};
 
 TEST(CommandInterpreter, RunsComspecElseShellAndWaitsForIt) {
     SavedEnv comspec("COMSPEC"), shell("SHELL");

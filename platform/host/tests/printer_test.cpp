@@ -1,5 +1,4 @@
 #include "printer.h"
-#include "file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "file_bytes.h"
+#include "saved_env.h"
 #include "scratch_dir.h"
 
 namespace host {
@@ -134,10 +135,11 @@ TEST(Printer, WithoutSettingTheSpoolerOnThePathGetsTheJob) {
     const fs::path out = dir / "spooled";
     std::ofstream(bin / "lpr") << "#!/bin/sh\ncat > '" << out.string() << "'\n";
     fs::permissions(bin / "lpr", fs::perms::owner_all);
-    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":/bin:/usr/bin").c_str(), 1);
-    auto printer = OpenPrinter(nullptr);
-    setenv("PATH", savedPath.c_str(), 1);
+    std::unique_ptr<Printer> printer;
+    {
+        const SavedEnv path("PATH", bin.string() + ":/bin:/usr/bin");
+        printer = OpenPrinter(nullptr);
+    }
     printer->Print("spooled\r\n");
     printer.reset();
     EXPECT_EQ(ReadFileBytes(out), "spooled\r\n") << "lp is not there, so lpr takes it";
