@@ -32,14 +32,15 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
 void TView::calcBounds(TRect& bounds, TPoint delta, TPoint ownerOldSize) {
-    if (!grownKnown_ || getBounds() != grown_ || ownerOldSize != grownFor_) {
+    // Before the first call all four are empty: an empty view in an empty
+    // owner grows from that same place either way.
+    if (getBounds() != grown_ || ownerOldSize != grownFor_) {
         placed_ = getBounds();
         placedFor_ = ownerOldSize;
     }
     grownFor_ = ownerOldSize + delta;
     bounds = grownBounds(placed_, placedFor_, grownFor_);
     grown_ = bounds;
-    grownKnown_ = true;
 }
 
 TRect TView::grownBounds(const TRect& bounds, TPoint from, TPoint to) {

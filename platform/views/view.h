@@ -187,7 +187,6 @@ private:
     TPoint placedFor_;
     TRect grown_;
     TPoint grownFor_;
-    bool grownKnown_ = false;
 };
 
 // Sends an event to receiver; yields the infoPtr of the event after a view
