@@ -20,10 +20,6 @@ bool CommonnessRule::CountIsReliable(const std::string& spelling) const {
     return SubtitlesCanHold(spelling) && contractionPieces_.count(LowerCase(spelling)) == 0;
 }
 
-bool IsCapitalised(const std::string& spelling) {
-    return std::any_of(spelling.begin(), spelling.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
 CommonnessRule::CommonnessRule(const Vocabulary& vocabulary, const WordFrequencies& frequencies)
     : frequencies_(frequencies) {
     for (const VocabularyWord& word : vocabulary) {
@@ -55,8 +51,7 @@ Commonness CommonnessRule::Of(const VocabularyWord& word) const {
     const double count =
         CountIsReliable(word.spelling) ? static_cast<double>(frequencies_.Count(word.spelling)) : median;
     Commonness c;
-    c.rare = word.level >= 55 || (word.level >= 50 && IsCapitalised(word.spelling)) ||
-             trailingPieces_.count(LowerCase(word.spelling)) > 0;
+    c.rare = word.level >= 55 || IsName(word) || trailingPieces_.count(LowerCase(word.spelling)) > 0;
     c.frequency = std::sqrt((count + 1) * (median + 1));
     return c;
 }

@@ -35,9 +35,6 @@ inline bool MoreCommon(const Commonness& a, const Commonness& b) {
     return a.frequency > b.frequency;
 }
 
-// A word the lists show capitalised.
-bool IsCapitalised(const std::string& spelling);
-
 class CommonnessRule {
 public:
     // Level medians from the counts of the vocabulary's own words.

@@ -44,6 +44,10 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
+bool IsCapitalised(std::string_view spelling) { return std::any_of(spelling.begin(), spelling.end(), IsUpper); }
+
+bool IsName(const VocabularyWord& word) { return word.level >= 50 && IsCapitalised(word.spelling); }
+
 std::string CleanSpelling(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     std::string word;
@@ -102,7 +106,7 @@ bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& 
                 if (word.empty()) continue;
                 Seen& entry = seen[LowerCase(word)];
                 entry.level = std::min(entry.level, level);
-                const bool capitalised = list.capitalised || std::any_of(word.begin(), word.end(), IsUpper);
+                const bool capitalised = list.capitalised || IsCapitalised(word);
                 if (!capitalised)
                     entry.lowerForm = word;
                 else if (entry.capitalForm.empty() || word < entry.capitalForm)

@@ -40,4 +40,10 @@ std::string CleanSpelling(std::string_view line);
 
 std::string LowerCase(std::string_view text);
 
+// A word the lists show capitalised.
+bool IsCapitalised(std::string_view spelling);
+// A name: a capitalised word of level 50 or beyond, where the lists of
+// names begin.
+bool IsName(const VocabularyWord& word);
+
 }  // namespace rhymedata
