@@ -23,8 +23,10 @@ void TListViewer::setRange(int aRange) {
 
 void TListViewer::focusItem(int item) {
     focused = std::clamp(item, 0, std::max(0, range - 1));
+    // A list squeezed to no row keeps its focused item as the one in view.
+    const int rows = std::max(1, size.y);
     if (focused < topItem) topItem = focused;
-    if (focused >= topItem + size.y) topItem = focused - size.y + 1;
+    if (focused >= topItem + rows) topItem = focused - rows + 1;
     topItem = std::max(0, topItem);
     updateScrollBar();
 }

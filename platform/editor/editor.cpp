@@ -232,13 +232,15 @@ void TEditor::unlock() {
     if (lockCount_ > 0 && --lockCount_ == 0) doUpdate();
 }
 
-int TEditor::maxDeltaY() const { return std::max(0, static_cast<int>(lines_.count()) - size.y); }
+// The last line stays in view, so the first line in view is always one of
+// the text's.
+int TEditor::maxDeltaY() const { return std::max(0, static_cast<int>(lines_.count()) - visibleRows()); }
 
-int TEditor::maxDeltaX() const { return std::max(0, std::max(kScrollWidth, curPos_.x + 1) - size.x); }
+int TEditor::maxDeltaX() const { return std::max(0, std::max(kScrollWidth, curPos_.x + 1) - visibleColumns()); }
 
 void TEditor::trackCursor(bool center) {
-    const int rows = std::max(1, size.y);
-    const int cols = std::max(1, size.x);
+    const int rows = visibleRows();
+    const int cols = visibleColumns();
     const bool outside = curPos_.y < delta.y || curPos_.y >= delta.y + rows;
     if (center && outside)
         delta.y = curPos_.y - rows / 2;
@@ -319,7 +321,7 @@ void TEditor::changeBounds(const TRect& bounds) {
     TView::changeBounds(bounds);
     // A view that grew wider scrolls back to the left as far as the cursor
     // lets it, so the text a narrow view had to scroll away shows again.
-    if (size.x > oldWidth) delta.x = std::min(delta.x, std::max(0, curPos_.x - size.x + 1));
+    if (size.x > oldWidth) delta.x = std::min(delta.x, std::max(0, curPos_.x - visibleColumns() + 1));
     update(ufTrack);
 }
 

@@ -167,6 +167,11 @@ private:
     void moveCursor(std::size_t pos, bool extend, bool keepColumn = false);
     void doUpdate();
     void trackCursor(bool center);
+    // The rows and columns in view, at least one each: a view squeezed to
+    // nothing (a window as small as its frame) still scrolls, moves and
+    // keeps the cursor in view as one of a single cell does.
+    int visibleRows() const { return std::max(1, size.y); }
+    int visibleColumns() const { return std::max(1, size.x); }
     int maxDeltaY() const;
     int maxDeltaX() const;
 

@@ -160,7 +160,7 @@ void TEditor::perform(Action action, bool extend) {
     auto scrollBy = [&](int lines) {
         scrollTo(delta.x, delta.y + lines);
         const std::size_t top = static_cast<std::size_t>(delta.y);
-        const std::size_t bottom = std::min(lastLine, top + static_cast<std::size_t>(std::max(1, size.y)) - 1);
+        const std::size_t bottom = std::min(lastLine, top + static_cast<std::size_t>(visibleRows()) - 1);
         if (line < top)
             toLine(top);
         else if (line > bottom)
@@ -193,7 +193,7 @@ void TEditor::perform(Action action, bool extend) {
         case Action::TextEnd: moveCursor(buffer_.size(), extend); break;
         case Action::WindowTop: toLine(std::min(lastLine, static_cast<std::size_t>(delta.y))); break;
         case Action::WindowBottom:
-            toLine(std::min(lastLine, static_cast<std::size_t>(delta.y + std::max(1, size.y) - 1)));
+            toLine(std::min(lastLine, static_cast<std::size_t>(delta.y + visibleRows() - 1)));
             break;
         case Action::ScrollUp: scrollBy(-1); break;
         case Action::ScrollDown: scrollBy(1); break;
@@ -273,12 +273,12 @@ void TEditor::trackMouse(TEvent& event) {
         TPoint m = makeLocal(event.mouse.where);
         // Held outside the view, the button scrolls it towards the mouse.
         if (event.what == evMouseAuto) {
-            const int dx = m.x < 0 ? -1 : (m.x >= size.x ? 1 : 0);
-            const int dy = m.y < 0 ? -1 : (m.y >= size.y ? 1 : 0);
+            const int dx = m.x < 0 ? -1 : (m.x >= visibleColumns() ? 1 : 0);
+            const int dy = m.y < 0 ? -1 : (m.y >= visibleRows() ? 1 : 0);
             if (dx || dy) scrollTo(delta.x + dx, delta.y + dy);
         }
-        m.x = std::clamp(m.x, 0, std::max(0, size.x - 1));
-        m.y = std::clamp(m.y, 0, std::max(0, size.y - 1));
+        m.x = std::clamp(m.x, 0, visibleColumns() - 1);
+        m.y = std::clamp(m.y, 0, visibleRows() - 1);
         cursor_ = posAtMouse(m);
         if (!extend) anchor_ = cursor_;
         wantedColumn_ = -1;

@@ -81,6 +81,15 @@ TEST_F(ListTest, MouseClickDragWheelScrollBarAndDoubleClick) {
     EXPECT_EQ(w->chosen, std::vector<int>{4}) << "the top row";
 }
 
+TEST_F(ListTest, AListWithNoRowsKeepsItsFocusedItemOnTop) {
+    list.changeBounds(TRect(1, 1, 19, 1));
+    for (const KeyCode key : {kbDown, kbPgDn, kbEnd, kbUp, kbHome}) {
+        term.key(key);
+        app.runUntilIdle();
+        EXPECT_EQ(list.topItem, list.focused) << key;
+    }
+}
+
 TEST_F(ListTest, EmptyListSaysSo) {
     list.newList({});
     app.runUntilIdle();

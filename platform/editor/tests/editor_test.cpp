@@ -144,6 +144,40 @@ TEST(Editor, PagesWindowLinesAndScrolling) {
     EXPECT_EQ(s.term.cursorY(), 2);
 }
 
+// A window as small as its frame leaves its editor no row or no column;
+// scrolling and moving must still keep to the text's lines.
+TEST(Editor, AnEditorWithNoRowsOrColumnsKeepsToItsText) {
+    struct Case {
+        const char* what;
+        TRect bounds;
+    };
+    const Case cases[] = {
+        {"no rows", TRect(0, 0, 40, 2)},
+        {"no columns", TRect(0, 0, 2, 10)},
+        {"neither", TRect(0, 0, 2, 2)},
+    };
+    const uint16_t keys[] = {kbCtrlZ, kbCtrlZ, kbCtrlZ, kbCtrlDown, kbPgDn, kbCtrlEnd, kbCtrlHome,
+                             kbCtrlW, kbCtrlX, kbEnd,   kbRight,    kbPgUp, kbCtrlZ,   kbCtrlZ};
+    for (const Case& c : cases) {
+        EditorScreen s({}, c.bounds);
+        s.load("\none\ntwo");
+        s.run();
+        s.ed.scrollTo(500, 100);
+        ASSERT_LT(s.ed.delta.y, 3) << c.what << ": scrolled as far as it goes, the last line is in view";
+        s.ed.scrollTo(0, 0);
+        for (const uint16_t key : keys) {
+            s.term.key(key);
+            s.run();
+            const int lines = static_cast<int>(s.ed.lineCount());
+            ASSERT_LT(s.ed.delta.y, lines)
+                << c.what << ", key " << std::hex << key << ": a line of the text is in view";
+            ASSERT_LT(s.ed.cursorLocation().y, lines) << c.what << ", key " << std::hex << key;
+            ASSERT_LE(s.ed.delta.x, s.ed.cursorLocation().x) << c.what << ", key " << std::hex << key;
+        }
+        EXPECT_EQ(s.ed.text(), "\none\ntwo") << c.what;
+    }
+}
+
 TEST(Editor, SelectionByShiftKeysShowsInTheSelectedColour) {
     EditorScreen s;
     s.load("one two three\r\nab");
