@@ -107,7 +107,10 @@ bool TEditor::setText(std::string_view text) {
     return fits;
 }
 
-bool TEditor::insertAtCursor(std::string_view text, EditKind kind, bool selectText, bool typed) {
+// Every insertion comes here, so every line end that enters the text is
+// made the text's own, whoever inserts it.
+bool TEditor::insertAtCursor(std::string_view inserted, EditKind kind, bool selectText, bool typed) {
+    const std::string text = withOwnLineBreaks(inserted);
     const std::size_t from = selStart();
     std::size_t to = selEnd();
     if (typed && overwrite_ && from == to) {
@@ -197,8 +200,6 @@ std::string TEditor::withOwnLineBreaks(std::string_view text) const {
     return out;
 }
 
-bool TEditor::insertFrom(TEditor& source) { return insertText(withOwnLineBreaks(source.selectedText()), false); }
-
 bool TEditor::clipCopy() {
     if (!clipboard || clipboard == this || !hasSelection()) return false;
     const bool copied = clipboard->insertText(selectedText(), true);
@@ -212,7 +213,7 @@ void TEditor::clipCut() {
 
 // A paste that does not fit reports itself (edOutOfMemory).
 void TEditor::clipPaste() {
-    if (clipboard && clipboard != this && clipboard->hasSelection()) (void)insertFrom(*clipboard);
+    if (clipboard && clipboard != this && clipboard->hasSelection()) (void)insertText(clipboard->selectedText(), false);
 }
 
 void TEditor::setOverwrite(bool on) {

@@ -3,8 +3,10 @@
 // clipboard editor, undoes, and searches. The text is bytes: UTF-8
 // sequences show and edit as one character (wide ones take two cells),
 // other bytes of 0x80 and above show as their code page 437 glyphs, and
-// lines end at CR LF, LF or CR, kept as they are; new lines end as the
-// text's first line does, or as the host ends them in a text without one.
+// lines end at CR LF, LF or CR, kept as a loaded file has them; every line
+// end that enters the text afterwards (typed, pasted, from the clipboard,
+// inserted by the program) ends as the text's first line does, or as the
+// host ends them in a text without one.
 //
 // Every keystroke costs what it changes on screen: the text lives in a gap
 // buffer, line starts are kept edit by edit, and a frame draws only the
@@ -75,9 +77,10 @@ public:
     // buffer cannot grow for, leaves it empty (edOutOfMemory).
     [[nodiscard]] bool setText(std::string_view text);
 
-    // Editing. Each replaces the selection, when there is one. An insertion
-    // that would take the text past 65520 bytes, or that the buffer cannot
-    // grow for, is reported as edOutOfMemory and changes nothing.
+    // Editing. Each replaces the selection, when there is one, and what it
+    // inserts ends its lines with lineBreak(). An insertion that would take
+    // the text past 65520 bytes, or that the buffer cannot grow for, is
+    // reported as edOutOfMemory and changes nothing.
     [[nodiscard]] bool insertText(std::string_view text, bool selectText);
     // The line end new lines get: the text's first one (CR LF, LF or CR);
     // kHostLineBreak while the text has none.
@@ -98,9 +101,6 @@ public:
     [[nodiscard]] bool clipCopy();
     void clipCut();
     void clipPaste();
-    // Inserts source's selected text at the cursor, its line ends made
-    // this text's own (see lineBreak).
-    [[nodiscard]] bool insertFrom(TEditor& source);
 
     // Find, Replace and Search again, as the commands run them.
     void find();
@@ -160,9 +160,10 @@ private:
 
     // The one way the text changes.
     [[nodiscard]] bool replaceText(std::size_t pos, std::size_t count, std::string_view text, EditKind kind);
-    // Inserts text in place of the selection (and, when overwriting, of
-    // the characters it types over) and leaves the cursor after it.
-    [[nodiscard]] bool insertAtCursor(std::string_view text, EditKind kind, bool selectText, bool typed);
+    // Inserts text, its line ends made lineBreak(), in place of the
+    // selection (and, when overwriting, of the characters it types over)
+    // and leaves the cursor after it.
+    [[nodiscard]] bool insertAtCursor(std::string_view inserted, EditKind kind, bool selectText, bool typed);
     void deleteRange(std::size_t from, std::size_t to, EditKind kind);
     void moveCursor(std::size_t pos, bool extend, bool keepColumn = false);
     void doUpdate();

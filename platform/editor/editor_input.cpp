@@ -259,9 +259,7 @@ void TEditor::deleteLine() {
 // Typing and pasting that cannot be done report themselves, as the keys do.
 void TEditor::typeText(std::string_view text, EditKind kind) { (void)insertAtCursor(text, kind, false, true); }
 
-void TEditor::pasteText(std::string_view text) {
-    (void)insertAtCursor(withOwnLineBreaks(text), EditKind::Other, false, false);
-}
+void TEditor::pasteText(std::string_view text) { (void)insertAtCursor(text, EditKind::Other, false, false); }
 
 void TEditor::trackMouse(TEvent& event) {
     if (event.mouse.doubleClick) {

@@ -48,8 +48,9 @@ protected:
         lower_ = AllEditWindows()[1];
     }
     TRhymeEditor& Writing() { return *EditorOf(upper_); }
+    // The text as a file holds it, its line ends as they stand.
     void SetText(TRhymeEditWindow* window, const MarkedText& marked) {
-        ASSERT_TRUE(EditorOf(window)->insertText(marked.text, false));
+        ASSERT_TRUE(EditorOf(window)->setText(marked.text));
         EditorOf(window)->setSelect(marked.from, marked.to, false);
     }
     // Presses key and notes what the Rhyme Box then offers.
@@ -190,22 +191,24 @@ void Down(MemoryTerminal& t) { t.key(kbDown); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rhymes, AltEnter,
-    ::testing::Values(AltEnterCase{"AfterALetterASpaceFirst", "I went out on a date|", Down,
-                                   "I went out on a date late|"},
-                      AltEnterCase{"AfterABlank", "date |", Down, "date late|"},
-                      AltEnterCase{"IntoAnEmptyText", "|", Down, "late|"},
-                      AltEnterCase{"AtTheCursorMidText", "date|\r\nthen more", Down, "date late|\r\nthen more"},
-                      AltEnterCase{"InPlaceOfTheTextsSelection", "on a [fate]", Down, "on a late|"},
-                      AltEnterCase{"TheFirstRhymeWhereTheCursorStands", "on a |", [](MemoryTerminal&) {}, "on a date|"},
-                      AltEnterCase{"TheSelectionInTheList", "date|",
-                                   [](MemoryTerminal& keys) {
-                                       keys.key(kbDown).key(kbDown).key(kbRight).key(kbRight);
-                                       for (int i = 0; i < 5; ++i) keys.key(kbRight, kbShift);
-                                   },
-                                   "date quest|"},
-                      AltEnterCase{"AWordDoubleClickedInTheList", "date|",
-                                   [](MemoryTerminal& mouse) { mouse.doubleClick(66, 6); },  // "great", the fifth line
-                                   "date great|"}),
+    ::testing::Values(
+        AltEnterCase{"AfterALetterASpaceFirst", "I went out on a date|", Down, "I went out on a date late|"},
+        AltEnterCase{"AfterABlank", "date |", Down, "date late|"}, AltEnterCase{"IntoAnEmptyText", "|", Down, "late|"},
+        AltEnterCase{"AtTheCursorMidText", "date|\r\nthen more", Down, "date late|\r\nthen more"},
+        AltEnterCase{"InPlaceOfTheTextsSelection", "on a [fate]", Down, "on a late|"},
+        AltEnterCase{"TheFirstRhymeWhereTheCursorStands", "on a |", [](MemoryTerminal&) {}, "on a date|"},
+        AltEnterCase{"TheSelectionInTheList", "date|",
+                     [](MemoryTerminal& keys) {
+                         keys.key(kbDown).key(kbDown).key(kbRight).key(kbRight);
+                         for (int i = 0; i < 5; ++i) keys.key(kbRight, kbShift);
+                     },
+                     "date quest|"},
+        AltEnterCase{"LinesOfTheListEndAsTheTextsLinesDo", "date|\r\nmore",
+                     [](MemoryTerminal& keys) { keys.key(kbDown).key(kbDown, kbShift).key(kbDown, kbShift); },
+                     "date late\r\nsequestrate|\r\nmore"},
+        AltEnterCase{"AWordDoubleClickedInTheList", "date|",
+                     [](MemoryTerminal& mouse) { mouse.doubleClick(66, 6); },  // "great", the fifth line
+                     "date great|"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RhymeKeys, AltEnterOnAnEmptyLineDoesNothing) {

@@ -454,7 +454,7 @@ TEST(Editor, UnixAndOldMacLineEndsAreLinesAndStayAsTheyAre) {
 TEST(Editor, NewLinesEndAsTheTextsFirstLineEnds) {
     struct Case {
         std::string text;
-        std::string lineEnd;  // what Enter and a paste's line ends give
+        std::string lineEnd;  // what Enter and every inserted line end give
     };
     const Case cases[] = {
         {"", "\n"},  // the host's, in a text without a line end yet
@@ -483,7 +483,12 @@ TEST(Editor, NewLinesEndAsTheTextsFirstLineEnds) {
         TEditor::clipboard = clip->editor;
         ASSERT_TRUE(clip->editor->insertText("c\r\nd", true));
         s.ed.clipPaste();
-        EXPECT_EQ(s.ed.text(), c.text + e + "xp" + e + "q" + e + "r" + e + "sc" + e + "d") << c.text;
+        const std::string pasted = c.text + e + "xp" + e + "q" + e + "r" + e + "sc" + e + "d";
+        EXPECT_EQ(s.ed.text(), pasted) << c.text;
+
+        // And those of any text the program inserts.
+        ASSERT_TRUE(s.ed.insertText("t\r\nu\nv\rw", false));
+        EXPECT_EQ(s.ed.text(), pasted + "t" + e + "u" + e + "v" + e + "w") << c.text;
     }
 }
 
