@@ -1,5 +1,6 @@
 #include "take_rhyme.h"
 
+#include <algorithm>
 #include <string>
 
 #include "program.h"
@@ -35,11 +36,17 @@ void TakeRhyme(const TEditor& rhymeList) {
     TRhymeEditWindow* target = rhyme.empty() ? nullptr : LastWritingWindow();
     if (!target) return;
     TRhymeEditor& editor = *target->rhymeEditor();
-    const std::size_t at = editor.selStart();
+    const GapBuffer& text = editor.buffer();
+    const std::size_t at = editor.selStart(), end = editor.selEnd();
     const std::size_t from = at > kLongestChar ? at - kLongestChar : 0;
-    const std::string before = editor.buffer().substr(from, at - from);
+    const std::string before = text.substr(from, at - from);
+    const std::string after = text.substr(end, std::min(kLongestChar, text.size() - end));
+    // A blank keeps the rhyme apart from a letter on either side.
     if (LetterBefore(before, before.size())) rhyme.insert(0, 1, ' ');
+    const bool blankAfter = LetterAt(after, 0);
+    if (blankAfter) rhyme += ' ';
     if (!editor.insertText(rhyme, false)) return;
+    if (blankAfter) editor.setSelect(editor.cursorPos() - 1, editor.cursorPos() - 1, false);
     editor.noteWriting();
     target->select();
 }

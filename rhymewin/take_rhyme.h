@@ -17,7 +17,8 @@ TRhymeEditWindow* LastWritingWindow();
 
 // Inserts the rhyme on rhymeList's cursor line (its selection, when there
 // is one) at the cursor of LastWritingWindow, as one change that can be
-// undone, with a space before it when it would follow a letter, and
-// brings that window to the front with the cursor after the rhyme.
+// undone, with a space before it when it would follow a letter and one
+// after it when a letter would follow it, and brings that window to the
+// front with the cursor just after the rhyme.
 // Nothing happens for an empty line or when there is no such window.
 void TakeRhyme(const TEditor& rhymeList);

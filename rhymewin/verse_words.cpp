@@ -14,10 +14,6 @@ bool IsLetter(char32_t c) {
 // Apostrophes and hyphens, which belong to a word between two letters.
 bool IsInnerMark(char32_t c) { return c == '\'' || c == U'\u2019' || c == '-' || c == U'\u2010' || c == U'\u2011'; }
 
-bool LetterAt(std::string_view text, std::size_t pos) {
-    return pos < text.size() && IsLetter(DecodeChar(text, pos).ch);
-}
-
 bool InWordAt(std::string_view text, std::size_t pos) {
     if (pos >= text.size()) return false;
     const DecodedChar c = DecodeChar(text, pos);
@@ -35,6 +31,10 @@ std::string_view Trimmed(std::string_view s, std::string_view around) {
 }
 
 }  // namespace
+
+bool LetterAt(std::string_view text, std::size_t pos) {
+    return pos < text.size() && IsLetter(DecodeChar(text, pos).ch);
+}
 
 bool LetterBefore(std::string_view text, std::size_t pos) {
     return pos > 0 && pos <= text.size() && LetterAt(text, PrevCharStart(text, pos));

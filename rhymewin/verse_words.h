@@ -21,6 +21,9 @@ struct WordSpan {
 // after, else the nearest word before it; empty when text has none there.
 WordSpan WordAround(std::string_view text, std::size_t cursor);
 
+// Whether the character that starts at pos is a letter.
+bool LetterAt(std::string_view text, std::size_t pos);
+
 // Whether the character that ends just before pos is a letter.
 bool LetterBefore(std::string_view text, std::size_t pos);
 

@@ -185,6 +185,8 @@ TEST_P(AltEnter, PutsTheRhymeIntoTheTextWrittenLastAsOneChange) {
     EXPECT_EQ(Rhyme().text(), ListText(DateRhymes())) << "the list is not changed";
     EXPECT_FALSE(Rhyme().modified);
     EXPECT_EQ(term_.cursorX(), 1 + static_cast<int>(EditorOf(upper_)->cursorLocation().x));
+    RunCommand(cmUndo);
+    EXPECT_EQ(Writing().text(), MarkedText(GetParam().text).text) << "one undo takes it all back";
 }
 
 void Down(MemoryTerminal& t) { t.key(kbDown); }
@@ -193,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rhymes, AltEnter,
     ::testing::Values(
         AltEnterCase{"AfterALetterASpaceFirst", "I went out on a date|", Down, "I went out on a date late|"},
-        AltEnterCase{"AfterABlank", "date |", Down, "date late|"}, AltEnterCase{"IntoAnEmptyText", "|", Down, "late|"},
+        AltEnterCase{"AfterABlank", "date |", Down, "date late|"},
+        AltEnterCase{"BeforeALetterASpaceAfter", "|My father", Down, "late| My father"},
+        AltEnterCase{"BetweenLettersASpaceOnEachSide", "da|te", Down, "da late| te"},
+        AltEnterCase{"BeforeALetterOfAnyAlphabet", "|\xC3\x89t\xC3\xA9", Down, "late| \xC3\x89t\xC3\xA9"},
+        AltEnterCase{"BeforePunctuationNoSpace", "|, then", Down, "late|, then"},
+        AltEnterCase{"IntoAnEmptyText", "|", Down, "late|"},
         AltEnterCase{"AtTheCursorMidText", "date|\r\nthen more", Down, "date late|\r\nthen more"},
         AltEnterCase{"InPlaceOfTheTextsSelection", "on a [fate]", Down, "on a late|"},
         AltEnterCase{"TheFirstRhymeWhereTheCursorStands", "on a |", [](MemoryTerminal&) {}, "on a date|"},
