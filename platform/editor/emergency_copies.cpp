@@ -14,13 +14,13 @@ namespace fs = std::filesystem;
 // How many numbered names are tried beside one file.
 constexpr int kMaxNumber = 999;
 
-// Writes text under the first free name of base.save, base.save.1, ...;
-// the name written, or empty with error set.
-std::string WriteUnderFreeName(const fs::path& base, const GapBuffer& text, int& error) {
+// Writes editor's text, as a save would, under the first free name of
+// base.save, base.save.1, ...; the name written, or empty with error set.
+std::string WriteUnderFreeName(const fs::path& base, const TFileEditor& editor, int& error) {
     for (int number = 0; number <= kMaxNumber; ++number) {
         std::string name = base.string() + ".save";
         if (number > 0) name += "." + std::to_string(number);
-        if (WriteNewTextFile(name, text, 0600)) return name;
+        if (WriteNewTextFile(name, editor.buffer(), editor.endingLineBreak(), 0600)) return name;
         error = errno;
         if (error != EEXIST) return {};
     }
@@ -42,9 +42,9 @@ std::vector<EmergencyCopy> WriteEmergencyCopies(const TGroup& group, const std::
         EmergencyCopy copy;
         copy.fileName = editor.fileName;
         const fs::path base = editor.fileName.empty() ? here / untitledName : fs::path(editor.fileName);
-        copy.written = WriteUnderFreeName(base, editor.buffer(), copy.error);
+        copy.written = WriteUnderFreeName(base, editor, copy.error);
         if (copy.written.empty() && home && *home)
-            copy.written = WriteUnderFreeName(fs::path(home) / base.filename(), editor.buffer(), copy.error);
+            copy.written = WriteUnderFreeName(fs::path(home) / base.filename(), editor, copy.error);
         copies.push_back(std::move(copy));
     }
     return copies;

@@ -14,7 +14,8 @@ struct EmergencyCopy {
 };
 
 // For every edit window of group, front first, whose text is modified:
-// writes the text to NAME.save beside its file NAME, or to
+// writes the text, as a save would write it, to NAME.save beside its file
+// NAME, or to
 // untitledName.save in the current directory for an untitled text; where
 // that name is taken, to NAME.save.1, NAME.save.2 and so on. Never over a
 // file standing there; permissions 0600. When that directory takes no

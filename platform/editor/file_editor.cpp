@@ -39,7 +39,7 @@ bool TFileEditor::saveAs() {
 }
 
 bool TFileEditor::saveFile() {
-    switch (WriteTextFile(fileName, buffer(), (EditorFlags() & efBackupFiles) != 0)) {
+    switch (WriteTextFile(fileName, buffer(), endingLineBreak(), (EditorFlags() & efBackupFiles) != 0)) {
         case WriteStatus::CreateError: EditorDialog(edCreateError, &fileName); return false;
         case WriteStatus::WriteError: EditorDialog(edWriteError, &fileName); return false;
         case WriteStatus::Written: break;
@@ -47,6 +47,13 @@ bool TFileEditor::saveFile() {
     modified = false;
     update(ufStats);
     return true;
+}
+
+std::string_view TFileEditor::endingLineBreak() const {
+    const bool lastLineEmpty = lineStart(lineCount() - 1) == textSize();
+    const std::string_view ending = lineBreak();
+    if (lastLineEmpty || textSize() + ending.size() > kMaxTextSize) return {};
+    return ending;
 }
 
 void TFileEditor::handleEvent(TEvent& event) {

@@ -22,8 +22,15 @@ public:
     // Asks for a name (edSaveAs), takes it as fileName, tells the window
     // (cmUpdateTitle) and saves.
     [[nodiscard]] virtual bool saveAs();
-    // Writes the text to fileName; on success the text is not modified.
+    // Writes the text to fileName, and then endingLineBreak(); on success
+    // the text is not modified. The text itself stays as it is.
     [[nodiscard]] virtual bool saveFile();
+    // What a file of the text gets after it, so that it ends as a text file
+    // does: lineBreak() when the last line holds anything, nothing after an
+    // empty last line (an empty text, or one that ends with a line end).
+    // Nothing, too, where the line end would take the file past the 65520
+    // bytes a text can hold, so that every file saved loads again.
+    std::string_view endingLineBreak() const;
     // Whether Save as leaves the chosen name as this editor's file name. The
     // clipboard keeps none, so it always asks for one.
     virtual bool keepsFileName() const { return !isClipboard(); }

@@ -39,15 +39,19 @@ private:
     int fd_;
 };
 
-// A text as the one or two runs of bytes it is kept in.
+// A file's bytes: the text as the one or two runs it is kept in, and the
+// line end written after it.
 struct Bytes {
-    std::string_view front, back;
-    explicit Bytes(const GapBuffer& text) : front(text.front()), back(text.back()) {}
+    std::string_view front, back, ending;
+    Bytes(const GapBuffer& text, std::string_view textEnding)
+        : front(text.front()), back(text.back()), ending(textEnding) {}
     explicit Bytes(std::string_view whole) : front(whole) {}
-    std::size_t size() const { return front.size() + back.size(); }
+    std::size_t size() const { return front.size() + back.size() + ending.size(); }
 };
 
-bool WriteText(int fd, const Bytes& text) { return host::WriteAll(fd, text.front) && host::WriteAll(fd, text.back); }
+bool WriteText(int fd, const Bytes& text) {
+    return host::WriteAll(fd, text.front) && host::WriteAll(fd, text.back) && host::WriteAll(fd, text.ending);
+}
 
 // Writes text into a file just made, makes sure it reached the disk, and
 // closes it.
@@ -174,8 +178,8 @@ ReadStatus ReadTextFile(const std::string& path, std::size_t limit, std::string&
     return ReadStatus::Read;
 }
 
-WriteStatus WriteTextFile(const std::string& path, const GapBuffer& buffer, bool backup) {
-    const Bytes text(buffer);
+WriteStatus WriteTextFile(const std::string& path, const GapBuffer& buffer, std::string_view ending, bool backup) {
+    const Bytes text(buffer, ending);
     const std::optional<std::string> behindLinks = FileBehindLinks(path);
     if (!behindLinks) return WriteStatus::CreateError;
     const std::string& target = *behindLinks;
@@ -209,10 +213,10 @@ WriteStatus WriteTextFile(const std::string& path, const GapBuffer& buffer, bool
     return WriteStatus::Written;
 }
 
-bool WriteNewTextFile(const std::string& path, const GapBuffer& text, mode_t mode) {
+bool WriteNewTextFile(const std::string& path, const GapBuffer& text, std::string_view ending, mode_t mode) {
     Fd fd(CreateNew(path, mode));
     if (!fd.ok()) return false;
-    if (FillAndClose(fd, Bytes(text))) return true;
+    if (FillAndClose(fd, Bytes(text, ending))) return true;
     const int err = errno;
     ::unlink(path.c_str());
     errno = err;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "gap_buffer.h"
 
@@ -18,7 +19,8 @@ enum class ReadStatus { Read, CannotOpen, TooLarge, ReadError };
 
 enum class WriteStatus { Written, CreateError, WriteError };
 
-// Writes text to path. A symbolic link there is followed: the file it
+// Writes text, then ending (the line end a file of it needs after its last
+// line, or nothing), to path. A symbolic link there is followed: the file it
 // leads to is written and the link stays. The text goes to a new file
 // beside it that takes the old one's place only once it is written whole,
 // keeping the old one's permissions and owner; a file that did not exist
@@ -28,13 +30,15 @@ enum class WriteStatus { Written, CreateError, WriteError };
 // has other names (hard links), is written over where it stands, after the
 // room the text needs was claimed, and its backup is a copy; so is any
 // file in a directory that takes no new names, which keeps no backup.
-[[nodiscard]] WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, bool backup);
+[[nodiscard]] WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, std::string_view ending,
+                                        bool backup);
 
-// Writes text to path as a new file of the given permissions (less the
-// umask), never over anything standing there, a link included. False, with
-// nothing left behind, when it cannot be made (errno EEXIST: the name is
-// taken) or written whole.
-[[nodiscard]] bool WriteNewTextFile(const std::string& path, const GapBuffer& text, mode_t mode);
+// Writes text, then ending, to path as a new file of the given permissions
+// (less the umask), never over anything standing there, a link included.
+// False, with nothing left behind, when it cannot be made (errno EEXIST: the
+// name is taken) or written whole.
+[[nodiscard]] bool WriteNewTextFile(const std::string& path, const GapBuffer& text, std::string_view ending,
+                                    mode_t mode);
 
 // The directory and base name of path with the extension ".BAK".
 std::string BackupName(const std::string& path);

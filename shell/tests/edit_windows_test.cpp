@@ -84,13 +84,13 @@ TEST_F(EditWindows, AnUntitledTextTakesItsNameOnSaveAsAndKeepsABackupAfter) {
     RunCommand(cmSaveAs);
     const fs::path poem = workDir_ / "poem.rhy";
     EXPECT_EQ(Upper()->getTitle(80), poem.string());
-    EXPECT_EQ(ReadFileBytes(poem), "first");
+    EXPECT_EQ(ReadFileBytes(poem), "first\n");
     EXPECT_FALSE(fs::exists(workDir_ / "poem.BAK")) << "a new file has no backup";
     term_.type(" second");
     Run();
     RunCommand(cmSave);
-    EXPECT_EQ(ReadFileBytes(poem), "first second");
-    EXPECT_EQ(ReadFileBytes(workDir_ / "poem.BAK"), "first");
+    EXPECT_EQ(ReadFileBytes(poem), "first second\n");
+    EXPECT_EQ(ReadFileBytes(workDir_ / "poem.BAK"), "first\n");
     EXPECT_FALSE(Upper()->editor->modified);
 }
 
@@ -228,7 +228,7 @@ TEST_F(EditWindows, WhenTheProgramMustEndEveryModifiedTextGoesToAnEmergencyFile)
     const fs::path poemSave = workDir_ / "poem.rhy.save.1";
     EXPECT_EQ(ReadFileBytes(poemSave), "new old poem\n");
     EXPECT_EQ(ReadFileBytes(workDir_ / "poem.rhy.save"), "an earlier emergency") << "never over a file";
-    EXPECT_EQ(ReadFileBytes(workDir_ / "zurerur.save"), "untitled words");
+    EXPECT_EQ(ReadFileBytes(workDir_ / "zurerur.save"), "untitled words\n") << "as a save writes it";
     EXPECT_EQ(ReadFileBytes(workDir_ / "poem.rhy"), "old poem\n");
     for (const fs::path& p : {poemSave, workDir_ / "zurerur.save"})
         EXPECT_EQ(fs::status(p).permissions(), fs::perms::owner_read | fs::perms::owner_write) << p;

@@ -157,7 +157,7 @@ TEST(FileEditor, SavingKeepsTheFormerFileAsBak) {
     untouched.term.type("first");
     untouched.run();
     EXPECT_TRUE(untouched.ed.save());
-    EXPECT_EQ(ReadFileBytes(dir / "fresh.rhy"), "first");
+    EXPECT_EQ(ReadFileBytes(dir / "fresh.rhy"), "first\n");
     EXPECT_FALSE(fs::exists(dir / "fresh.BAK")) << "a new file has no backup";
     EXPECT_TRUE(untouched.dialogs.codes.empty());
 
@@ -181,7 +181,7 @@ TEST(FileEditor, AFileNamedLikeItsBackupIsNotDeletedBySaving) {
     s.term.key(kbCtrlPgDn).type("!");
     s.run();
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFileBytes(name), "kept!");
+    EXPECT_EQ(ReadFileBytes(name), "kept!\n");
 }
 
 TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
@@ -211,7 +211,7 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     answer = dir / "chosen.rhy";
     app.putEvent(TEvent::commandEvent(cmSaveAs));
     app.runUntilIdle();
-    EXPECT_EQ(ReadFileBytes(dir / "chosen.rhy"), "verse");
+    EXPECT_EQ(ReadFileBytes(dir / "chosen.rhy"), "verse\n");
     EXPECT_EQ(ed.fileName, dir / "chosen.rhy");
     EXPECT_EQ(window->getTitle(80), dir / "chosen.rhy");
     EXPECT_EQ(window->titleUpdates, 1);
@@ -224,7 +224,7 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     TEditor::clipboard = &ed;  // the clipboard writes the file but keeps no name
     answer = dir / "clip.rhy";
     EXPECT_TRUE(ed.saveAs());
-    EXPECT_EQ(ReadFileBytes(dir / "clip.rhy"), "verse");
+    EXPECT_EQ(ReadFileBytes(dir / "clip.rhy"), "verse\n");
     EXPECT_EQ(ed.fileName, "");
     EXPECT_EQ(window->getTitle(80), "Clipboard");
 }
@@ -271,7 +271,7 @@ TEST(FileEditor, AFailedSaveKeepsTextModifiedAndTheFormerContent) {
     EXPECT_EQ(ReadFileBytes(name), "former content") << "nothing written before the room was there";
     EXPECT_TRUE(s.ed.modified);
     EXPECT_TRUE(s.ed.save());
-    EXPECT_EQ(ReadFileBytes(name), text);
+    EXPECT_EQ(ReadFileBytes(name), text + "\n");
     EXPECT_FALSE(fs::exists(dir / "poem.BAK"));
 
     s.ed.fileName = dir / "new.rhy";
@@ -315,7 +315,7 @@ TEST(FileEditor, ClosingAModifiedTextAsksWhetherToSave) {
             EXPECT_FALSE(s.ed.modified);
         }
         if (c.answer == cmYes && c.mayClose) {
-            EXPECT_EQ(ReadFileBytes(dir / c.fileName), "text");
+            EXPECT_EQ(ReadFileBytes(dir / c.fileName), "text\n");
         }
     }
 }
@@ -361,6 +361,51 @@ TEST(FileEditor, OtherLineEndsSurviveEditingAndSaving) {
     s.run();
     EXPECT_TRUE(s.ed.save());
     EXPECT_EQ(ReadFileBytes(name), "one\ntwo 2\nnew\rthree\n") << "the new line ends as the file's first";
+}
+
+// A file ends with a line end, so that other tools take its last line for
+// one; the text in the window stays as it is. An emergency copy is the
+// file a save would write.
+TEST(FileEditor, ASavedFileEndsItsLastLineThatHoldsText) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string saved;
+    };
+    const std::string full(kMaxTextSize, 'x');
+    const std::string nearlyFull = "a\r\n" + std::string(kMaxTextSize - 4, 'x');
+    const Case cases[] = {
+        {"a line without its end", "verse", "verse\n"},
+        {"CR LF lines", "one\r\ntwo", "one\r\ntwo\r\n"},
+        {"old Mac lines", "one\rtwo", "one\rtwo\r"},
+        {"the first line end decides", "one\ntwo\r\nthree", "one\ntwo\r\nthree\n"},
+        {"a last line of blanks", "one\n  ", "one\n  \n"},
+        {"a text that ends with its line end", "one\r\n", "one\r\n"},
+        {"an empty last line", "one\n\n", "one\n\n"},
+        {"an empty text", "", ""},
+        {"a text as long as texts can be", full, full},
+        {"one byte short of it", full.substr(1), full.substr(1) + "\n"},
+        {"no room for a CR LF", nearlyFull, nearlyFull},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        {
+            EditorScreen s;
+            ASSERT_TRUE(s.ed.setText(c.text)) << c.what;
+            s.ed.fileName = dir / "poem.rhy";
+            ASSERT_TRUE(s.ed.save()) << c.what;
+            EXPECT_EQ(ReadFileBytes(dir / "poem.rhy"), c.saved) << c.what;
+            EXPECT_EQ(s.ed.text(), c.text) << c.what << ": the window's text is not changed";
+            EXPECT_FALSE(s.ed.modified) << c.what;
+
+            s.ed.modified = true;
+            const std::vector<EmergencyCopy> copies = WriteEmergencyCopies(*TProgram::deskTop, "untitled");
+            ASSERT_EQ(copies.size(), 1u) << c.what;
+            EXPECT_EQ(ReadFileBytes(copies[0].written), c.saved) << c.what << ": the emergency copy";
+        }
+        EditorScreen again(dir / "poem.rhy");
+        EXPECT_EQ(again.ed.text(), c.saved) << c.what << ": the file loads again";
+    }
 }
 
 TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
@@ -414,7 +459,7 @@ TEST(FileEditor, SavingThroughALinkWritesTheFileItLeadsTo) {
     EXPECT_TRUE(TypeAndSave(dir / "link.rhy", "first"));
     ::umask(savedMask);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.rhy"));
-    EXPECT_EQ(ReadFileBytes(dir / "later.rhy"), "first");
+    EXPECT_EQ(ReadFileBytes(dir / "later.rhy"), "first\n");
     EXPECT_EQ(ModeOf(dir / "later.rhy"), 0640u);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"link.rhy", "later.rhy"}));
 }

@@ -251,7 +251,7 @@ TEST_P(ZurerurToldToEnd, KeepsEveryModifiedTextInAnEmergencyFile) {
     ASSERT_EQ(RunProgram({"kill", "-" + std::to_string(signal), pid}, nullptr), 0);
     ASSERT_TRUE(tmux_.waitForText("ended with " + std::to_string(128 + signal))) << tmux_.text();
     EXPECT_EQ(tmux_.format("#{alternate_on}#{mouse_any_flag}"), "00") << "the terminal is given back";
-    EXPECT_EQ(File("zurerur.save"), "untitled words");
+    EXPECT_EQ(File("zurerur.save"), "untitled words\n");
     EXPECT_EQ(File("poem.rhy.save.1"), "new old\n");
     EXPECT_EQ(File("poem.rhy.save"), "taken");
     EXPECT_EQ(File("poem.rhy"), "old\n");
