@@ -147,8 +147,10 @@ std::size_t InputDecoder::decodeText(std::string_view in, bool force, uint16_t m
         emit(CharKeyEvent(c.ch, mods));
         return c.len;
     }
-    // Not UTF-8: a terminal that sends Alt as the eighth bit ("meta").
-    emit(CharKeyEvent(lead & 0x7F, mods | kbAltShift));
+    if (options_.metaBit)
+        emit(CharKeyEvent(lead & 0x7F, mods | kbAltShift));
+    else
+        emit(CharKeyEvent(U'\uFFFD', mods));  // as a paste has it
     return 1;
 }
 

@@ -6,6 +6,10 @@
 // the caller feeds bytes with the time they came and asks for events, so
 // tests drive it with byte strings alone.
 //
+// A byte that starts no UTF-8 sequence is U+FFFD, as it is in a paste, and
+// never a command; only a terminal said to send Alt as the eighth bit
+// (metaBit) makes it Alt with the key of its lower seven bits.
+//
 // A lone Esc is ambiguous: it may be the Esc key or the start of a
 // sequence (Alt+x arrives as Esc x). Bytes that could still grow into a
 // sequence wait up to escDelayMs after the last byte; then they are taken
@@ -36,6 +40,10 @@ struct DecoderOptions {
     uint64_t pasteQuietMs = 150;
     // The terminal's Backspace sends ^H (so ^H is Backspace, not Ctrl-H).
     bool backspaceIsCtrlH = false;
+    // The terminal may send Alt as the eighth bit of a key's byte (8-bit
+    // Meta), as terminals do outside UTF-8 locales, so that 0xF8 is Alt-x.
+    // Never so in a UTF-8 locale, where such bytes are no key at all.
+    bool metaBit = false;
     // The terminal's own sequences, tried where the built-in ones know none.
     std::vector<KeySequence> sequences;
 };

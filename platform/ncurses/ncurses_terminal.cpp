@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "curses_include.h"
+#include "locale_charset.h"
 #include "terminal_guard.h"
 #include "terminfo_keys.h"
 #include "write_all.h"
@@ -137,6 +138,7 @@ bool NcursesTerminal::start(std::string& error) {
 
     DecoderOptions options = TerminfoDecoderOptions();
     options.escDelayMs = EscDelayFromEnvironment();
+    options.metaBit = !LocaleIsUtf8();
     decoder_ = InputDecoder(std::move(options));
     xtermModes_ = std::strncmp(type, "xterm", 5) == 0;
     mouse_ = !TerminfoString("kmous").empty();

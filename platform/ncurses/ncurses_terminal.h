@@ -17,7 +17,9 @@
 // xterm-256color or tmux-256color); ZURERUR_ESC_DELAY sets how many
 // milliseconds an Esc waits for the rest of a sequence (default 25;
 // ESCDELAY is used when it is not set). Characters are sent as UTF-8,
-// whatever the locale.
+// whatever the locale, and read as UTF-8; the locale (LC_ALL, LC_CTYPE,
+// LANG) decides only whether a byte that starts no UTF-8 sequence is Alt
+// sent as the eighth bit (a locale that is not UTF-8) or no key at all.
 #pragma once
 
 #include <deque>

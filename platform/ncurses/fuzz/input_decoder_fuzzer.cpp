@@ -1,7 +1,7 @@
 // Fuzzes the key decoder with what a terminal may send. The first bytes of
 // the input choose where the rest is cut into pieces, how the pieces arrive
 // and a few sequences of the terminal's own; the rest are the terminal's
-// bytes. Whatever the bytes:
+// bytes. Whatever the bytes, with Alt as the eighth bit or without:
 // - pieces that arrive together, or with pauses shorter than every delay,
 //   decode to the same events as the whole;
 // - no event carries text that is not UTF-8, nor a mouse position or
@@ -112,8 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::size_t i = 0; i < std::size(known); ++i)
         if (sequences & (1u << i)) options.sequences.push_back(known[i]);
 
-    const std::vector<InputEvent> whole = Run(options, {{bytes, 0}});
-
     // Piece lengths 1 to 8 from the bits of cuts, over and over.
     std::vector<std::string_view> cutUp;
     for (std::size_t at = 0, k = 0; at < bytes.size(); ++k) {
@@ -130,8 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static constexpr uint64_t kPauses[4] = {0, 10, kEscDelayMs, kPasteQuietMs + 50};
         timed.push_back({cutUp[k], kPauses[(pauses >> (2 * (k % 4))) & 3]});
     }
-    ExpectSame(whole, Run(options, together));
-    ExpectSame(whole, Run(options, quick));
-    Run(options, timed);
+    for (const bool metaBit : {false, true}) {
+        options.metaBit = metaBit;
+        const std::vector<InputEvent> whole = Run(options, {{bytes, 0}});
+        ExpectSame(whole, Run(options, together));
+        ExpectSame(whole, Run(options, quick));
+        Run(options, timed);
+    }
     return 0;
 }

@@ -58,6 +58,7 @@ void ExpectAll(const std::vector<Case>& cases, const DecoderOptions& options = {
 }  // namespace
 
 TEST(InputDecoder, CharactersAndControlKeys) {
+    const std::string kReplacement = Key(kbNoKey, 0, "\xEF\xBF\xBD");
     ExpectAll({
         {"letter", "a", {Char('a')}},
         {"capital", "Z", {Char('Z')}},
@@ -77,6 +78,19 @@ TEST(InputDecoder, CharactersAndControlKeys) {
         {"Ctrl-C", "\x03", {Key(kbCtrlC, C)}},
         {"Ctrl-Space", std::string(1, '\0'), {Key(0x0300, C)}},
         {"Ctrl-backslash", "\x1C", {Key(0x2B1C, C)}},
+        // Where Alt is not the eighth bit (a UTF-8 locale), a byte that
+        // starts no UTF-8 sequence is the replacement character, as in a
+        // paste: never a key that does something.
+        {"0xFF and 0xFE between letters",
+         "A\xFF\xFE"
+         "B",
+         {Char('A'), kReplacement, kReplacement, Char('B')}},
+        {"0xF8 is not Alt-x", "\xF8", {kReplacement}},
+        {"a lone continuation byte", "\x80", {kReplacement}},
+        {"a sequence cut short", "\xE1", {kReplacement}},
+        {"a sequence broken off by a letter", "\xE1z", {kReplacement, Char('z')}},
+        {"an overlong form", "\xC0\xAF", {kReplacement, kReplacement}},
+        {"a surrogate", "\xED\xA0\x80", {kReplacement, kReplacement, kReplacement}},
     });
     DecoderOptions ctrlH;
     ctrlH.backspaceIsCtrlH = true;
@@ -102,10 +116,18 @@ TEST(InputDecoder, EscapeAndAltKeys) {
         {"Esc before a sequence is Alt", "\x1B\x1B[A", {Key(kbUp, A)}},
         {"Esc [ alone is Alt-[", "\x1B[", {Key(0x1A00, A)}},
         {"Esc O alone is Alt-O", "\x1BO", {Key(kbAltO, A)}},
-        {"meta bit: Alt-x as 0xF8", "\xF8", {Key(kbAltX, A)}},
-        {"meta bit: Alt-a as a lone 0xE1", "\xE1", {Key(kbAltA, A)}},
-        {"meta bit after text", "a\xE1z", {Char('a'), Key(kbAltA, A), Char('z')}},
     });
+    DecoderOptions metaBit;
+    metaBit.metaBit = true;
+    ExpectAll(
+        {
+            {"meta bit: Alt-x as 0xF8", "\xF8", {Key(kbAltX, A)}},
+            {"meta bit: Alt-a as a lone 0xE1", "\xE1", {Key(kbAltA, A)}},
+            {"meta bit after text", "a\xE1z", {Char('a'), Key(kbAltA, A), Char('z')}},
+            {"meta bit: Alt-Backspace as 0xFF", "\xFF", {Key(kbBack, A)}},
+            {"UTF-8 still is UTF-8", "\xC3\xA9", {Key(kbNoKey, 0, "\xC3\xA9")}},
+        },
+        metaBit);
 }
 
 TEST(InputDecoder, XtermAndTmuxKeys) {
