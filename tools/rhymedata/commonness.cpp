@@ -23,7 +23,10 @@ bool CommonnessRule::CountIsReliable(const std::string& spelling) const {
 CommonnessRule::CommonnessRule(const Vocabulary& vocabulary, const WordFrequencies& frequencies)
     : frequencies_(frequencies) {
     for (const VocabularyWord& word : vocabulary) {
-        if (word.spelling.find('\'') == std::string::npos) continue;
+        // Contractions are words in lower case ("you're", "don't"); a name
+        // ("O'Brien", "Xi'an") or greeting ("G'day") is none, and its pieces
+        // ("an", "day") are words of their own.
+        if (word.spelling.find('\'') == std::string::npos || IsCapitalised(word.spelling)) continue;
         const std::string lower = LowerCase(word.spelling);
         for (std::size_t start = 0; start <= lower.size();) {
             const std::size_t end = std::min(lower.find('\'', start), lower.size());
@@ -53,6 +56,7 @@ Commonness CommonnessRule::Of(const VocabularyWord& word) const {
     Commonness c;
     c.rare = word.level >= 55 || IsName(word) || trailingPieces_.count(LowerCase(word.spelling)) > 0;
     c.frequency = std::sqrt((count + 1) * (median + 1));
+    c.levelFrequency = median + 1;
     return c;
 }
 

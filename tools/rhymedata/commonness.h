@@ -27,6 +27,9 @@ struct Commonness {
     // that speech and writing both count. A word the subtitles cannot hold
     // (with an apostrophe or hyphen) counts as its level's median.
     double frequency = 0;
+    // The frequency of a word of the same level counted as often as the
+    // level's median word: what its written commonness alone says.
+    double levelFrequency = 0;
 };
 
 // More common first: the plain words before the rare ones, then by frequency.

@@ -6,6 +6,7 @@
 #include "commonness.h"
 #include "ending_groups.h"
 #include "reading_order.h"
+#include "regional_spellings.h"
 #include "word_frequencies.h"
 
 namespace rhymedata {
@@ -30,10 +31,21 @@ bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled,
         }
     }
 
+    FindAmericanTwins(compiled.vocabulary, dictionary);
     const CommonnessRule rule(compiled.vocabulary, frequencies);
     std::vector<Commonness> commonness;
     commonness.reserve(compiled.vocabulary.size());
-    for (const VocabularyWord& word : compiled.vocabulary) commonness.push_back(rule.Of(word));
+    std::unordered_map<std::string, const VocabularyWord*> byLowerCase;
+    for (const VocabularyWord& word : compiled.vocabulary) byLowerCase.emplace(LowerCase(word.spelling), &word);
+    for (const VocabularyWord& word : compiled.vocabulary) {
+        // A regional spelling is as common for its writers as its twin is for
+        // Americans, whom the subtitles count; in a list it follows the plain
+        // words, so that the first screen does not show one word twice.
+        const auto twin = word.twin.empty() ? byLowerCase.end() : byLowerCase.find(word.twin);
+        Commonness c = rule.Of(twin == byLowerCase.end() ? word : *twin->second);
+        c.rare = c.rare || twin != byLowerCase.end();
+        commonness.push_back(c);
+    }
 
     compiled.lexicon = BuildLexicon(compiled.vocabulary, commonness, dictionary, inputs.analogy);
     if (!GatherRhymeLists(compiled.lexicon, homographs, compiled.lists, error)) {
@@ -48,18 +60,19 @@ bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled,
     for (int list : compiled.lists.mainList)
         if (list >= 0) ++compiled.wordsInLists;
 
-    std::unordered_map<std::string, const LexiconWord*> bySpelling;
-    for (const LexiconWord& word : compiled.lexicon.words) bySpelling.emplace(word.spelling, &word);
+    std::unordered_map<std::string, std::pair<const LexiconWord*, int>> bySpelling;  // with its main list
+    for (std::size_t w = 0; w < compiled.lexicon.words.size(); ++w)
+        bySpelling.emplace(compiled.lexicon.words[w].spelling,
+                           std::pair{&compiled.lexicon.words[w], compiled.lists.mainList[w]});
     compiled.data.lists.clear();
     compiled.listCodes = compiled.groupedCodes = 0;
     for (std::size_t n = 0; n < compiled.lists.words.size(); ++n) {
         const auto& words = compiled.lists.words[n];
         std::vector<std::pair<std::string, Commonness>> ranked;
         for (const std::string& spelling : words) {
-            const LexiconWord& word = *bySpelling.at(spelling);
-            Commonness rank = word.commonness;
-            const auto& weak = word.weakKeys;
-            if (std::find(weak.begin(), weak.end(), compiled.lists.keys[n]) != weak.end()) rank.rare = true;
+            const auto& [word, main] = bySpelling.at(spelling);
+            Commonness rank = word->commonness;
+            rank.rare = rank.rare || IsWeakMember(*word, main, compiled.lists, n);
             ranked.emplace_back(spelling, rank);
         }
         compiled.data.lists.push_back(EncodeInOrder(ReadingOrder(std::move(ranked))));

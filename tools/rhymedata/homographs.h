@@ -1,10 +1,11 @@
 // The sense of a word with several rhymes that its index entry leads to:
 // the rhyme a verse writer most likely wants. Left to itself, that is the
-// list with the most common words (SCOWL levels 10 and 20), then the one
-// whose words are used most, then the dictionary's first pronunciation. A
-// checked-in table (data/homographs.txt) settles the well-known pairs where
-// the poet's sense is not the strongest list: "tears" leads to the list of
-// "fears", not of "cares".
+// dictionary's main reading, its first ("gets" with "lets", not with "its";
+// "when" with "then"); the word stands in the lists of its other readings as
+// a weak member, after their common words. A checked-in table
+// (data/homographs.txt) settles the well-known words whose first reading is
+// not the poet's sense: "tears" leads to the list of "fears", not of
+// "cares".
 #pragma once
 
 #include <filesystem>

@@ -11,10 +11,23 @@ namespace {
 // The words of levels 10 and 20 before all others.
 int Tier(int level) { return level <= 20 ? 0 : 1; }
 
-// The frequency of use a code of the entry buys: the letters, the list
-// number's codes and the end mark.
+// How much a word's use counts for the index: verse is written, and the
+// subtitles, which count speech, underrate the words of writing ("clime",
+// "furl", "trodden"). So a word counts at least as its level's typical word,
+// and the words beyond level 35 ("words in most dictionaries"), which
+// SCOWL finds ever less common in writing, count half as much for each
+// level beyond it.
+double WrittenUse(const IndexCandidate& c) {
+    double weight = 1;
+    for (int level : kWordLevels)
+        if (level > 35 && level <= c.level) weight /= 2;
+    return std::max(c.frequency, c.levelFrequency) * weight;
+}
+
+// The use a code of the entry buys: the letters, the list number's codes
+// and the end mark.
 double ValuePerCode(const IndexCandidate& c) {
-    return c.frequency / static_cast<double>(c.word.size() + rhymeformat::kListNumberCodes + 1);
+    return WrittenUse(c) / static_cast<double>(c.word.size() + rhymeformat::kListNumberCodes + 1);
 }
 
 // The singular the search tries when a word ending in "s" is not found.
@@ -42,7 +55,7 @@ std::vector<IndexCandidate> IndexCandidates(const Lexicon& lexicon, const RhymeL
         std::string form = IndexForm(lexicon.words[i].spelling);
         if (form.empty()) continue;
         candidates.push_back({std::move(form), static_cast<uint16_t>(lists.mainList[i]), lexicon.words[i].level,
-                              lexicon.words[i].commonness.frequency});
+                              lexicon.words[i].commonness.frequency, lexicon.words[i].commonness.levelFrequency});
     }
     return candidates;
 }

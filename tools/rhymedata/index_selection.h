@@ -24,7 +24,8 @@ struct IndexCandidate {
     std::string word;  // IndexForm of the spelling
     uint16_t list = 0;
     int level = 0;
-    double frequency = 0;  // the word's commonness frequency
+    double frequency = 0;       // the word's commonness frequency
+    double levelFrequency = 0;  // ... that of a typical word of its level
 };
 
 struct IndexChoice {

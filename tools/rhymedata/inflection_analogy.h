@@ -14,19 +14,42 @@
 
 namespace rhymedata {
 
+// A word whose rhymes are known.
+struct KnownRhymes {
+    std::string spelling;
+    std::vector<std::string> keys;      // its main reading's first
+    std::vector<std::string> weakKeys;  // those of keys it rhymes by only weakly
+};
+
+struct InflectionGuess {
+    std::string rhymeKey;  // empty: no known stem and clear pattern
+    bool weak = false;     // the stem rhymes so only weakly
+};
+
 class InflectionAnalogy {
 public:
-    // known: (lower-case spelling, rhyme key) of the words whose rhyme is known.
-    explicit InflectionAnalogy(const std::vector<std::pair<std::string, std::string>>& known);
+    explicit InflectionAnalogy(const std::vector<KnownRhymes>& known);
 
-    // The rhyme key, or "" when no known stem and clear pattern give one.
-    std::string Guess(std::string_view spelling) const;
+    InflectionGuess Guess(std::string_view spelling) const;
+
+    // The stems a form may come from when it ends with suffix, the likeliest
+    // first: "poled" from "pole" before "pol", "bumming" from "bum",
+    // "tidies" from "tidy".
+    static std::vector<std::string> Stems(std::string_view form, std::string_view suffix);
 
 private:
+    struct Stem {
+        std::string key;
+        bool weak = false;
+    };
+    // The first known stem of the form with this suffix, in the reading the
+    // suffix goes with; false when none is known.
+    bool FindStem(const std::string& form, std::string_view suffix, Stem& stem) const;
+
     // (suffix, last phone of the stem's key) -> what the suffix adds, by count.
     using Additions = std::map<std::string, std::size_t>;
     std::map<std::pair<std::string, std::string>, Additions> patterns_;
-    std::unordered_map<std::string, std::string> keys_;
+    std::unordered_map<std::string, const KnownRhymes*> known_;
 };
 
 }  // namespace rhymedata

@@ -13,7 +13,7 @@ namespace rhymedata {
 enum class JunkRule {
     None,
     Interjection,     // sounds spelled out: "aah", "ooh", "uhh", "umm", "er", "shh"
-    LittleKnownName,  // a name of level 50 or beyond that the subtitles name fewer than 10 times
+    LittleKnownName,  // a name of level 50 or beyond that the subtitles name, but fewer than 10 times
 };
 
 // Names at least this often in the subtitles are well known ("Juliet",
@@ -21,7 +21,9 @@ enum class JunkRule {
 // few have heard of ("Navarro", "Sheetrock", "Mistassini").
 inline constexpr uint64_t kWellKnownNameCount = 10;
 
-// count: the word's count in the subtitle frequencies.
+// count: the word's count in the subtitle frequencies, 0 where the list lacks
+// it. The list lacks many well-known names ("Kate", "Julie"): its frequency is
+// then unknown, not low, and the name is kept.
 JunkRule JunkRuleFor(const VocabularyWord& word, uint64_t count);
 
 }  // namespace rhymedata

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "casual_forms.h"
 #include "inflection_analogy.h"
 #include "letter_names.h"
 #include "light_syllables.h"
+#include "reduced_vowels.h"
 #include "rhyme_key.h"
 
 namespace rhymedata {
@@ -18,32 +19,61 @@ void AddKey(std::vector<std::string>& keys, std::string key) {
     if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
 }
 
+bool Holds(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 std::string WithoutStress(std::string_view phones) { return JoinUnstressed(SplitPhones(phones), 0); }
 
-// A compound whose last part is a word of its own keeps that word's stress
-// ("catfish", "cockpit", "anyhow"): the spelling splits into two known
-// words whose pronunciations, one after the other, are the compound's, and
-// the last word's own stress is the compound's last ("tomorrow" is not
-// "to" and "morrow", stressed earlier).
-bool IsCompound(const std::string& spelling, std::string_view phones, const std::unordered_set<std::string>& known,
-                const PronouncingDictionary& dictionary) {
-    const std::string lower = LowerCase(spelling);
-    const std::string whole = WithoutStress(phones);
-    const std::string finalKey = RhymeKey(phones);
-    for (std::size_t split = 2; split + 2 <= lower.size(); ++split) {
-        std::string head = lower.substr(0, split);
-        if (head.back() == '-') head.pop_back();
-        const std::string tail = lower.substr(split);
-        if (known.count(head) == 0 || known.count(tail) == 0) continue;
-        const auto* heads = dictionary.Find(head);
-        const auto* tails = dictionary.Find(tail);
-        if (heads == nullptr || tails == nullptr) continue;
-        for (const std::string& h : *heads)
-            for (const std::string& t : *tails)
-                if (RhymeKey(t) == finalKey && WithoutStress(h) + " " + WithoutStress(t) == whole) return true;
-    }
-    return false;
+// One spelling ending in the other, which begins with a consonant
+// ("company", "accompany"; "side", "beside"), is an identical rhyme, not a
+// true one: the sounds before the stressed vowel are the same. "axes" and
+// "taxes" rhyme.
+bool IdenticalRhymes(const std::string& a, const std::string& b) {
+    std::string longer = LowerCase(a), shorter = LowerCase(b);
+    if (longer.size() < shorter.size()) std::swap(longer, shorter);
+    return !shorter.empty() && std::string_view("aeiou").find(shorter.front()) == std::string_view::npos &&
+           longer.ends_with(shorter);
 }
+
+// A compound whose last part is a word of its own keeps that word's stress
+// ("catfish", "cockpit", "anyhow"): the spelling splits into two common
+// words of three letters or more whose pronunciations, one after the other,
+// are the compound's, and the last word's own stress is the compound's last
+// ("tomorrow" is not "to" and "morrow", stressed earlier; "shadow" is not
+// "shad" and "ow", nor "cargo" "car" and "go").
+class Compounds {
+public:
+    Compounds(const Vocabulary& vocabulary, const PronouncingDictionary& dictionary) : dictionary_(dictionary) {
+        for (const VocabularyWord& entry : vocabulary)
+            if (entry.level <= kLargestPartLevel) parts_.insert(LowerCase(entry.spelling));
+    }
+
+    bool Is(const std::string& spelling, std::string_view phones) const {
+        const std::string lower = LowerCase(spelling);
+        const std::string whole = WithoutStress(phones);
+        const std::string finalKey = RhymeKey(phones);
+        for (std::size_t split = kShortestPart; split + kShortestPart <= lower.size(); ++split) {
+            std::string head = lower.substr(0, split);
+            if (head.back() == '-') head.pop_back();
+            const std::string tail = lower.substr(split);
+            if (head.size() < kShortestPart || parts_.count(head) == 0 || parts_.count(tail) == 0) continue;
+            const auto* heads = dictionary_.Find(head);
+            const auto* tails = dictionary_.Find(tail);
+            if (heads == nullptr || tails == nullptr) continue;
+            for (const std::string& h : *heads)
+                for (const std::string& t : *tails)
+                    if (RhymeKey(t) == finalKey && WithoutStress(h) + " " + WithoutStress(t) == whole) return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kShortestPart = 3;
+    static constexpr int kLargestPartLevel = 35;
+    const PronouncingDictionary& dictionary_;
+    std::set<std::string, std::less<>> parts_;
+};
 
 bool HasStress(const std::string& phones) { return phones.find_first_of("12") != std::string::npos; }
 
@@ -62,115 +92,231 @@ std::vector<std::string> RhymingPronunciations(const std::vector<std::string>& p
     return strong;
 }
 
-// The keys each pronunciation of a word offers.
-struct Pronounced {
+// The keys each pronunciation of a word offers, and what the rules did to
+// them on the way.
+struct Readings {
     bool inDictionary = false;
-    std::vector<std::string> plain;   // per pronunciation: from the last stressed vowel
-    std::vector<std::string> light;   // per pronunciation: from the primary stress, or "" where not light
-    std::vector<std::string> casual;  // the keys of its casual readings, which it rhymes by only when alone
+    std::vector<std::string> plain;  // per pronunciation: from the last stressed vowel
+    std::vector<std::string> light;  // per pronunciation: from the primary stress, or "" where not light
+    std::vector<unsigned> merges;    // per pronunciation: the ear's merges (EarMerge) that made plain
+    std::vector<bool> reduced;       // per pronunciation: an IY of plain heard as a schwa
+    std::vector<std::string> raw;    // per pronunciation: the dictionary's own key
+    // The keys of its casual readings that keep the most of its sounds, which
+    // it rhymes by only when alone: "didn't" by "didn'" (with "hidden"), not
+    // by "din't" (with "print").
+    std::vector<std::string> casual;
     bool compound = false;
+    bool spelledOut = false;
+    bool byTwin = false;  // a regional spelling the dictionary lacks, said as its American twin
 };
 
-}  // namespace
+class ReadingRules {
+public:
+    ReadingRules(const Vocabulary& vocabulary, const PronouncingDictionary& dictionary)
+        : dictionary_(dictionary),
+          light_(dictionary),
+          letters_(dictionary),
+          reduced_(dictionary),
+          compounds_(vocabulary, dictionary) {}
 
-Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>& commonness,
-                     const PronouncingDictionary& dictionary, const AnalogyRule& rule) {
-    Lexicon lexicon;
-    const LightSyllables lightSyllables(dictionary);
-    const LetterNames letterNames(dictionary);
-    std::unordered_set<std::string> known;
-    for (const VocabularyWord& entry : vocabulary) known.insert(LowerCase(entry.spelling));
-
-    // First the keys each pronunciation offers; a key from the primary
-    // stress is taken only where another word has it too.
-    std::vector<Pronounced> pronounced(vocabulary.size());
-    std::map<std::string, std::size_t> wordsOfKey;
-    std::map<std::string, std::set<std::string>> keysHeardAlike;  // ear key -> the dictionary's keys
-    for (std::size_t w = 0; w < vocabulary.size(); ++w) {
-        const auto* pronunciations = dictionary.Find(LowerCase(vocabulary[w].spelling));
-        if (pronunciations == nullptr) continue;
-        Pronounced& p = pronounced[w];
-        p.inDictionary = true;
+    Readings Of(const VocabularyWord& word) const {
+        Readings r;
+        const auto* pronunciations = dictionary_.Find(LowerCase(word.spelling));
+        r.byTwin = pronunciations == nullptr && !word.twin.empty();
+        if (r.byTwin) pronunciations = dictionary_.Find(word.twin);
+        if (pronunciations == nullptr) return r;
+        r.inDictionary = true;
         std::vector<std::string> readings = *pronunciations;
-        if (letterNames.DropSpelledOut(vocabulary[w].spelling, readings) > 0) ++lexicon.ear.spelledOut;
+        r.spelledOut = letters_.DropSpelledOut(word.spelling, readings) > 0;
         std::vector<std::string> rhyming = RhymingPronunciations(readings);
-        for (const std::string& phones : TakeCasualForms(rhyming)) AddKey(p.casual, EarKey(RhymeKey(phones)));
-        std::vector<std::string> offered;
+        r.casual = NearestCasualKeys(TakeCasualForms(rhyming));
         for (const std::string& phones : rhyming) {
-            std::string raw = RhymeKey(phones);
-            std::string plain = EarKey(raw);
-            keysHeardAlike[plain].insert(std::move(raw));
+            unsigned merges = 0;
+            bool reduced = false;
+            r.plain.push_back(Key(phones, false, &merges, &reduced));
+            r.merges.push_back(merges);
+            r.reduced.push_back(reduced);
+            r.raw.push_back(RhymeKey(phones));
             std::string light;
-            if (lightSyllables.FinalIsLight(phones)) {
-                if (IsCompound(vocabulary[w].spelling, phones, known, dictionary))
-                    p.compound = true;
+            if (light_.FinalIsLight(phones)) {
+                if (compounds_.Is(word.spelling, phones))
+                    r.compound = true;
                 else
-                    light = EarKey(RhymeKey(phones, true));
+                    light = Key(phones, true);
             }
-            AddKey(offered, plain);
-            AddKey(offered, light);
-            p.plain.push_back(std::move(plain));
-            p.light.push_back(std::move(light));
+            r.light.push_back(std::move(light));
         }
-        for (const std::string& key : offered) ++wordsOfKey[key];
+        return r;
     }
 
-    std::vector<std::pair<std::string, std::string>> evidence;
-    for (std::size_t w = 0; w < vocabulary.size(); ++w) {
-        const VocabularyWord& entry = vocabulary[w];
-        LexiconWord word{entry.spelling, entry.level, false, {}, {}, commonness[w]};
-        const Pronounced& p = pronounced[w];
-        bool moved = false, kept = false, merged = false;
+private:
+    std::vector<std::string> NearestCasualKeys(const std::vector<std::string>& casual) const {
+        std::size_t most = 0;
+        for (const std::string& phones : casual) most = std::max(most, SplitPhones(phones).size());
+        std::vector<std::string> keys;
+        for (const std::string& phones : casual)
+            if (SplitPhones(phones).size() == most) AddKey(keys, Key(phones, false));
+        return keys;
+    }
+
+    std::string Key(std::string_view phones, bool passFinalSecondary, unsigned* merges = nullptr,
+                    bool* reduced = nullptr) const {
+        const std::vector<std::string_view> parts = SplitPhones(phones);
+        const std::size_t start = RhymeStart(parts, passFinalSecondary);
+        const bool primary = start < parts.size() && StressOf(parts[start]) == '1';
+        bool iy = false;
+        std::string key = EarKey(reduced_.Reduce(JoinUnstressed(parts, start), iy), merges, primary);
+        if (reduced != nullptr) *reduced = iy;
+        return key;
+    }
+
+    const PronouncingDictionary& dictionary_;
+    LightSyllables light_;
+    LetterNames letters_;
+    ReducedVowels reduced_;
+    Compounds compounds_;
+};
+
+// The words that offer each key, by their place in the vocabulary.
+using WordsOfKey = std::map<std::string, std::vector<std::size_t>, std::less<>>;
+
+WordsOfKey GatherOfferedKeys(const std::vector<Readings>& readings) {
+    WordsOfKey words;
+    for (std::size_t w = 0; w < readings.size(); ++w) {
+        std::vector<std::string> offered;
+        for (std::size_t i = 0; i < readings[w].plain.size(); ++i) {
+            AddKey(offered, readings[w].plain[i]);
+            AddKey(offered, readings[w].light[i]);
+        }
+        for (const std::string& key : offered) words[key].push_back(w);
+    }
+    return words;
+}
+
+// What choosing a word's keys did, for the report.
+struct KeyChoice {
+    bool movedToPrimary = false;  // a light last syllable gave way to the primary stress
+    bool keptLight = false;       // ... or would have, but the word would have had no true rhyme there
+    bool casualKept = false;      // rhymes with nothing by its full readings: its casual ones kept, weakly
+    bool casualLeftOut = false;   // its casual readings left out
+};
+
+class KeyChooser {
+public:
+    KeyChooser(const Vocabulary& vocabulary, const std::vector<Readings>& readings)
+        : vocabulary_(vocabulary), readings_(readings), offered_(GatherOfferedKeys(readings)) {}
+
+    KeyChoice Choose(std::size_t w, LexiconWord& word) const {
+        KeyChoice choice;
+        const Readings& r = readings_[w];
         std::vector<std::string> full;
-        for (std::size_t i = 0; i < p.plain.size(); ++i) {
-            if (!p.light[i].empty() && wordsOfKey[p.light[i]] >= 2) {
-                AddKey(word.rhymeKeys, p.light[i]);
-                AddKey(full, p.light[i]);
-                moved = true;
+        for (std::size_t i = 0; i < r.plain.size(); ++i) {
+            if (!r.light[i].empty() && HasTrueRhyme(w, r.light[i])) {
+                AddKey(word.rhymeKeys, r.light[i]);
+                AddKey(full, r.light[i]);
+                choice.movedToPrimary = true;
+                continue;
+            }
+            AddKey(word.rhymeKeys, r.plain[i]);
+            if (r.light[i].empty()) {
+                AddKey(full, r.plain[i]);
             } else {
-                AddKey(word.rhymeKeys, p.plain[i]);
-                if (!p.light[i].empty())
-                    AddKey(word.weakKeys, p.plain[i]), kept = true;
-                else
-                    AddKey(full, p.plain[i]);
+                AddKey(word.weakKeys, r.plain[i]);
+                choice.keptLight = true;
             }
         }
         // A word that rhymes with no other word by its full readings rhymes by
         // its casual ones, weakly ("wanting" with "conning").
-        if (!p.casual.empty()) {
+        if (!r.casual.empty()) {
             const bool alone = std::none_of(word.rhymeKeys.begin(), word.rhymeKeys.end(),
-                                            [&](const std::string& key) { return wordsOfKey[key] >= 2; });
+                                            [&](const std::string& key) { return WordsOf(key) >= 2; });
             if (alone) {
-                for (const std::string& key : p.casual) AddKey(word.rhymeKeys, key), AddKey(word.weakKeys, key);
-                ++lexicon.ear.casualKept;
+                for (const std::string& key : r.casual) AddKey(word.rhymeKeys, key), AddKey(word.weakKeys, key);
+                choice.casualKept = true;
             } else {
-                ++lexicon.ear.casualForms;
+                choice.casualLeftOut = true;
             }
         }
-        std::erase_if(word.weakKeys,
-                      [&](const std::string& key) { return std::find(full.begin(), full.end(), key) != full.end(); });
-        for (const std::string& key : p.plain) merged = merged || keysHeardAlike[key].size() > 1;
-        lexicon.ear.lightFinal += moved;
-        lexicon.ear.lightFinalKept += kept && !moved;
-        lexicon.ear.compounds += p.compound;
-        lexicon.ear.merged += merged;
-        if (!word.rhymeKeys.empty()) {
-            ++lexicon.pronounced;
-            evidence.emplace_back(word.spelling, word.rhymeKeys.front());
-        }
-        lexicon.words.push_back(std::move(word));
+        std::erase_if(word.weakKeys, [&](const std::string& key) { return Holds(full, key); });
+        choice.keptLight = choice.keptLight && !choice.movedToPrimary;
+        return choice;
     }
 
-    const InflectionAnalogy inflection(evidence);
+    std::size_t WordsOf(const std::string& key) const {
+        const auto it = offered_.find(key);
+        return it == offered_.end() ? 0 : it->second.size();
+    }
+
+private:
+    // Another word offers the key and is no identical rhyme of word w: a
+    // key shared only with "accompany" leaves "company" without a rhyme.
+    bool HasTrueRhyme(std::size_t w, const std::string& key) const {
+        const auto it = offered_.find(key);
+        return it != offered_.end() && std::any_of(it->second.begin(), it->second.end(), [&](std::size_t other) {
+                   return other != w && !IdenticalRhymes(vocabulary_[w].spelling, vocabulary_[other].spelling);
+               });
+    }
+
+    const Vocabulary& vocabulary_;
+    const std::vector<Readings>& readings_;
+    WordsOfKey offered_;
+};
+
+// The report's counts of the rules of the ear.
+EarRuleCounts CountEarRules(const std::vector<Readings>& readings, const std::vector<KeyChoice>& choices,
+                            const std::vector<LexiconWord>& words, const KeyChooser& keys) {
+    EarRuleCounts counts;
+    std::map<std::string, std::set<std::string>> keysHeardAlike;  // ear key -> the dictionary's keys
+    for (const Readings& r : readings)
+        for (std::size_t i = 0; i < r.plain.size(); ++i) keysHeardAlike[r.plain[i]].insert(r.raw[i]);
+    for (std::size_t w = 0; w < readings.size(); ++w) {
+        const Readings& r = readings[w];
+        const KeyChoice& c = choices[w];
+        counts.lightFinal += c.movedToPrimary;
+        counts.lightFinalKept += c.keptLight;
+        counts.compounds += r.compound;
+        counts.casualKept += c.casualKept;
+        counts.casualForms += c.casualLeftOut;
+        counts.spelledOut += r.spelledOut;
+        bool merged = false, reduced = false;
+        unsigned merges = 0;
+        for (std::size_t i = 0; i < r.plain.size(); ++i) {
+            merged = merged || keysHeardAlike[r.plain[i]].size() > 1;
+            if (!Holds(words[w].rhymeKeys, r.plain[i]) || keys.WordsOf(r.plain[i]) < 2) continue;
+            merges |= r.merges[i];
+            reduced = reduced || r.reduced[i];
+        }
+        counts.merged += merged;
+        counts.clothVowel += (merges & kClothVowel) != 0;
+        counts.glideSchwa += (merges & kGlideSchwa) != 0;
+        counts.intrusiveT += (merges & kIntrusiveT) != 0;
+        counts.reducedIY += reduced;
+    }
+    return counts;
+}
+
+// Pronounces the words the dictionary lacks: from their stem where they are
+// an inflection of a known word, else from the words ending the same way.
+void PronounceByAnalogy(const std::vector<Readings>& readings, const AnalogyRule& rule, Lexicon& lexicon) {
+    std::vector<KnownRhymes> known;
+    std::vector<std::pair<std::string, std::string>> evidence;
+    for (const LexiconWord& word : lexicon.words) {
+        if (word.rhymeKeys.empty()) continue;
+        known.push_back({word.spelling, word.rhymeKeys, word.weakKeys});
+        evidence.emplace_back(word.spelling, word.rhymeKeys.front());
+    }
+    const InflectionAnalogy inflection(known);
     const SpellingAnalogy analogy(std::move(evidence), rule);
     for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
         LexiconWord& word = lexicon.words[w];
-        if (pronounced[w].inDictionary) continue;
-        std::string key = inflection.Guess(word.spelling);
+        if (readings[w].inDictionary) continue;
+        const InflectionGuess byStem = inflection.Guess(word.spelling);
+        std::string key = byStem.rhymeKey;
         if (!key.empty()) {
             ++lexicon.byInflection;
             const std::string byEnding = analogy.Guess(word.spelling).rhymeKey;
             if (!byEnding.empty() && byEnding != key) ++lexicon.stemOverEnding;
+            if (byStem.weak) word.weakKeys.push_back(key), ++lexicon.weakByStem;
         } else {
             key = analogy.Guess(word.spelling).rhymeKey;
             if (key.empty()) {
@@ -182,6 +328,32 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
         word.byAnalogy = true;
         word.rhymeKeys.push_back(std::move(key));
     }
+}
+
+}  // namespace
+
+Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>& commonness,
+                     const PronouncingDictionary& dictionary, const AnalogyRule& rule) {
+    const ReadingRules rules(vocabulary, dictionary);
+    std::vector<Readings> readings;
+    readings.reserve(vocabulary.size());
+    for (const VocabularyWord& word : vocabulary) readings.push_back(rules.Of(word));
+
+    Lexicon lexicon;
+    const KeyChooser keys(vocabulary, readings);
+    std::vector<KeyChoice> choices;
+    choices.reserve(vocabulary.size());
+    for (std::size_t w = 0; w < vocabulary.size(); ++w) {
+        const VocabularyWord& entry = vocabulary[w];
+        LexiconWord word{entry.spelling, entry.level, false, {}, {}, commonness[w]};
+        choices.push_back(keys.Choose(w, word));
+        lexicon.pronounced += !word.rhymeKeys.empty();
+        lexicon.regional += readings[w].byTwin;
+        lexicon.words.push_back(std::move(word));
+    }
+    lexicon.ear = CountEarRules(readings, choices, lexicon.words, keys);
+
+    PronounceByAnalogy(readings, rule, lexicon);
     std::erase_if(lexicon.words, [](const LexiconWord& w) { return w.rhymeKeys.empty(); });
     return lexicon;
 }

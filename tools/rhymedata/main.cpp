@@ -42,25 +42,32 @@ void PrintReport(const rhymedata::CompiledRhymeData& compiled, const std::filesy
     const auto& lexicon = compiled.lexicon;
     std::printf("rhymedata: wrote %s\n", out.string().c_str());
     std::printf(
-        "  junk:          %zu interjection spellings (aah, ooh, umm) and %zu little-known names (level 50\n"
-        "                 and beyond, named fewer than %ju times in the subtitles) left out\n",
+        "  junk:          %zu interjection spellings (aah, ooh, umm) and %zu little-known names (of the\n"
+        "                 lists of names, level 50 and beyond, that the subtitles name fewer than %ju\n"
+        "                 times; names they do not count are kept) left out\n",
         compiled.interjections, compiled.littleKnownNames, static_cast<std::uintmax_t>(rhymedata::kWellKnownNameCount));
     std::printf(
-        "  words:         %zu in the lists (%zu pronounced by the dictionary, %zu by analogy:\n"
-        "                 %zu from their stem, %zu from their ending); %zu of %zu vocabulary words\n"
-        "                 left out (%zu without a known rhyme, %zu rhyming with no other word)\n",
-        compiled.wordsInLists, lexicon.pronounced, lexicon.byInflection + lexicon.byEnding, lexicon.byInflection,
-        lexicon.byEnding, compiled.vocabulary.size() - compiled.wordsInLists, compiled.vocabulary.size(),
-        lexicon.unknown, lexicon.words.size() - compiled.wordsInLists);
+        "  words:         %zu in the lists (%zu pronounced by the dictionary, %zu of them regional\n"
+        "                 spellings as their American twin; %zu by analogy: %zu from their stem, %zu\n"
+        "                 from their ending); %zu of %zu vocabulary words left out (%zu without a known\n"
+        "                 rhyme, %zu rhyming with no other word)\n",
+        compiled.wordsInLists, lexicon.pronounced, lexicon.regional, lexicon.byInflection + lexicon.byEnding,
+        lexicon.byInflection, lexicon.byEnding, compiled.vocabulary.size() - compiled.wordsInLists,
+        compiled.vocabulary.size(), lexicon.unknown, lexicon.words.size() - compiled.wordsInLists);
+    const auto& ear = lexicon.ear;
     std::printf(
         "  moved by rule: light last syllable %zu (rhyme from the primary stress; %zu kept their list,\n"
-        "                 alone there, %zu compounds kept theirs); unstressed AH/IH, AY ER, AW ER merged %zu;\n"
-        "                 readings left out: casual without a stop %zu (%zu kept, alone otherwise), letter\n"
-        "                 by letter %zu; stem before ending %zu; homograph sense %zu by list strength, %zu by the\n"
-        "                 table\n",
-        lexicon.ear.lightFinal, lexicon.ear.lightFinalKept, lexicon.ear.compounds, lexicon.ear.merged,
-        lexicon.ear.casualForms, lexicon.ear.casualKept, lexicon.ear.spelledOut, lexicon.stemOverEnding,
-        compiled.lists.mainByStrength, compiled.lists.mainByTable);
+        "                 alone there or only with words containing them; %zu compounds kept theirs);\n"
+        "                 unstressed AH/IH, AY ER, AW ER merged %zu; rhyming by a merge of the ear: AO as\n"
+        "                 AA before G NG F S TH SH %zu, glide schwa before L %zu, N T S as N S %zu,\n"
+        "                 unstressed IY as a schwa %zu; readings left out: casual %zu (%zu kept, alone\n"
+        "                 otherwise), letter by letter %zu; stem before ending %zu (%zu weak as their stem)\n",
+        ear.lightFinal, ear.lightFinalKept, ear.compounds, ear.merged, ear.clothVowel, ear.glideSchwa, ear.intrusiveT,
+        ear.reducedIY, ear.casualForms, ear.casualKept, ear.spelledOut, lexicon.stemOverEnding, lexicon.weakByStem);
+    std::printf(
+        "  homographs:    each word's index entry leads to its main reading's list, %zu to another by\n"
+        "                 the table; %zu places of words in the lists of their other readings, weak\n",
+        compiled.lists.mainByTable, compiled.lists.otherReadings);
     std::size_t listWords = 0;
     for (const auto& words : compiled.lists.words) listWords += words.size();
     std::printf(
@@ -101,14 +108,17 @@ void PrintCoverage(const std::vector<rhymedata::LevelCoverage>& coverage) {
     std::printf("  found by FindRhymeList, of the words that rhyme with another:\n");
     double rhyming = 0, found = 0, own = 0;
     for (const auto& level : coverage) {
-        std::printf("    level %2d: %5zu words, %5zu rhyme; found %5zu (%.2f%%), with their own list %5zu (%.2f%%)\n",
-                    level.level, level.words, level.rhyming, level.found, Percent(level.found, level.rhyming),
-                    level.ownList, Percent(level.ownList, level.rhyming));
+        std::printf(
+            "    level %2d: %5zu words, %5zu rhyme; found %5zu (%.2f%%), with their own list %5zu (%.2f%%);\n"
+            "              weighted by frequency of use: found %.2f%%, with their own list %.2f%%\n",
+            level.level, level.words, level.rhyming, level.found, Percent(level.found, level.rhyming), level.ownList,
+            Percent(level.ownList, level.rhyming), WeightedPercent(level.foundWeight, level.rhymingWeight),
+            WeightedPercent(level.ownListWeight, level.rhymingWeight));
         rhyming += level.rhymingWeight;
         found += level.foundWeight;
         own += level.ownListWeight;
     }
-    std::printf("    weighted by frequency of use: found %.2f%%, with their own list %.2f%%\n",
+    std::printf("    all three weighted by frequency of use: found %.2f%%, with their own list %.2f%%\n",
                 WeightedPercent(found, rhyming), WeightedPercent(own, rhyming));
 }
 

@@ -1,5 +1,8 @@
 #include "rhyme_key.h"
 
+#include <span>
+#include <utility>
+
 namespace rhymedata {
 
 char StressOf(std::string_view phone) {
@@ -49,15 +52,69 @@ std::string RhymeKey(std::string_view phones, bool passFinalSecondary) {
     return JoinUnstressed(parts, RhymeStart(parts, passFinalSecondary));
 }
 
-std::string EarKey(std::string_view key) {
-    const std::vector<std::string_view> parts = SplitPhones(key);
+namespace {
+
+bool IsLongVowel(std::string_view phone) {
+    for (std::string_view v : {"AY", "OY", "AW", "EY", "IY", "OW", "UW"})
+        if (phone == v) return true;
+    return false;
+}
+
+bool OpensTheClothVowel(std::string_view phone) {
+    for (std::string_view c : {"G", "NG", "F", "S", "TH", "SH"})
+        if (phone == c) return true;
+    return false;
+}
+
+bool IsVowel(std::string_view phone) {
+    return !phone.empty() && std::string_view("AEIOU").find(phone[0]) != std::string_view::npos;
+}
+
+// The stressed vowel as heard before an R, when General American merges it
+// with another there; "" when it does not.
+std::string_view BeforeR(const std::vector<std::string_view>& parts) {
+    if (parts.size() < 2 || parts[1] != "R") return {};
+    const bool vowelAfter = parts.size() > 2 && IsVowel(parts[2]);
+    using Pair = std::pair<std::string_view, std::string_view>;
+    constexpr Pair kClosing[] = {{"IY", "IH"}, {"UW", "UH"}, {"EY", "EH"}, {"OW", "AO"}};
+    constexpr Pair kOpening[] = {{"AE", "EH"}, {"AH", "ER"}};
+    const std::span<const Pair> merges = vowelAfter ? std::span<const Pair>(kOpening) : std::span<const Pair>(kClosing);
+    for (const auto& [written, heard] : merges)
+        if (parts[0] == written) return heard;
+    return {};
+}
+
+}  // namespace
+
+std::string EarKey(std::string_view key, unsigned* merged, bool primaryStress) {
+    std::vector<std::string_view> parts = SplitPhones(key);
+    unsigned made = 0;
+    if (const std::string_view heard = BeforeR(parts); !heard.empty()) {
+        parts[0] = heard;
+        if (heard == "ER") parts.erase(parts.begin() + 1);  // "AH R" before a vowel is the ER of "hurry"
+        made |= kBeforeR;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string_view& phone = parts[i];
+        const bool last = i + 1 == parts.size();
+        if (i > 0 && phone == "IH") phone = "AH", made |= kWeakVowel;
+        if (phone == "ER" && i > 0 && (parts[i - 1] == "AY" || parts[i - 1] == "AW")) phone = "R", made |= kGlideR;
+        if (phone == "AO" && !last && OpensTheClothVowel(parts[i + 1])) phone = "AA", made |= kClothVowel;
+    }
+    if (primaryStress && parts.size() >= 3 && IsLongVowel(parts[0]) && parts[1] == "AH" && parts[2] == "L") {
+        parts.erase(parts.begin() + 1);
+        made |= kGlideSchwa;
+    }
+    const std::size_t n = parts.size();
+    if (n >= 4 && parts[n - 3] == "N" && parts[n - 2] == "T" && parts[n - 1] == "S") {
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(n - 2));
+        made |= kIntrusiveT;
+    }
+    if (merged != nullptr) *merged |= made;
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::string_view phone = parts[i];
-        if (i > 0 && phone == "IH") phone = "AH";
-        if (phone == "ER" && i > 0 && (parts[i - 1] == "AY" || parts[i - 1] == "AW")) phone = "R";
         if (i > 0) out += ' ';
-        out += phone;
+        out += parts[i];
     }
     return out;
 }

@@ -6,24 +6,21 @@
 #include <unordered_map>
 
 namespace rhymedata {
+
+bool IsWeakMember(const LexiconWord& word, int mainList, const RhymeLists& lists, std::size_t n) {
+    const std::string& key = lists.keys[n];
+    return static_cast<int>(n) != mainList ||
+           std::find(word.weakKeys.begin(), word.weakKeys.end(), key) != word.weakKeys.end();
+}
+
 namespace {
 
-struct Strength {
-    std::size_t commonWords = 0;
-    double frequency = 0;
-    bool operator>(const Strength& other) const {
-        return commonWords != other.commonWords ? commonWords > other.commonWords : frequency > other.frequency;
-    }
-};
-
-}  // namespace
-
-bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists, std::string& error) {
+// One list for each key that at least two words share, unless an earlier
+// key holds the same words; list numbers by key.
+std::map<std::string, int> MakeLists(const Lexicon& lexicon, RhymeLists& lists) {
     std::map<std::string, std::vector<std::string>> byKey;
     for (const LexiconWord& word : lexicon.words)
         for (const std::string& key : word.rhymeKeys) byKey[key].push_back(word.spelling);
-
-    lists = {};
     std::map<std::string, int> numbers;
     std::set<std::vector<std::string>> held;
     for (auto& [key, spellings] : byKey) {
@@ -40,61 +37,69 @@ bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, 
         lists.keys.push_back(key);
         lists.words.push_back(std::move(spellings));
     }
+    return numbers;
+}
 
-    std::unordered_map<std::string, const LexiconWord*> bySpelling;
-    for (const LexiconWord& word : lexicon.words) bySpelling.emplace(word.spelling, &word);
-    std::vector<Strength> strength(lists.words.size());
-    for (std::size_t n = 0; n < lists.words.size(); ++n) {
-        for (const std::string& spelling : lists.words[n]) {
-            const LexiconWord& word = *bySpelling.at(spelling);
-            if (word.level <= 20) ++strength[n].commonWords;
-            strength[n].frequency += word.commonness.frequency;
-        }
-    }
-
+// The list each word of the table leads to; false, with the reason, for an
+// entry that names no word with several lists, one of which holds its rhyme.
+bool ListsOfTable(const Lexicon& lexicon, const HomographTable& homographs, const std::map<std::string, int>& numbers,
+                  std::map<const LexiconWord*, int>& fromTable, std::string& error) {
     std::unordered_map<std::string, const LexiconWord*> byLowerCase;
     for (const LexiconWord& word : lexicon.words) byLowerCase.emplace(LowerCase(word.spelling), &word);
-    std::map<const LexiconWord*, int> fromTable;
     for (const auto& [word, rhyme] : homographs) {
         const auto it = byLowerCase.find(word);
         const auto partner = byLowerCase.find(LowerCase(rhyme));
         int chosen = -1;
-        if (it != byLowerCase.end() && partner != byLowerCase.end()) {
+        std::size_t listsOfWord = 0;
+        if (it != byLowerCase.end()) {
             for (const std::string& key : it->second->rhymeKeys) {
                 const auto number = numbers.find(key);
-                const auto& keys = partner->second->rhymeKeys;
-                if (chosen < 0 && number != numbers.end() && std::find(keys.begin(), keys.end(), key) != keys.end())
-                    chosen = number->second;
+                if (number == numbers.end()) continue;
+                ++listsOfWord;
+                const auto& keys =
+                    partner == byLowerCase.end() ? std::vector<std::string>{} : partner->second->rhymeKeys;
+                if (chosen < 0 && std::find(keys.begin(), keys.end(), key) != keys.end()) chosen = number->second;
             }
         }
-        std::size_t listsOfWord = 0;
-        if (it != byLowerCase.end())
-            for (const std::string& key : it->second->rhymeKeys) listsOfWord += numbers.count(key);
         if (chosen < 0 || listsOfWord < 2) {
             error = "\"" + word + "\" has not several lists, one of which holds \"" + rhyme + "\"";
             return false;
         }
         fromTable.emplace(it->second, chosen);
     }
+    return true;
+}
+
+}  // namespace
+
+bool GatherRhymeLists(const Lexicon& lexicon, const HomographTable& homographs, RhymeLists& lists, std::string& error) {
+    lists = {};
+    const std::map<std::string, int> numbers = MakeLists(lexicon, lists);
+    std::map<const LexiconWord*, int> fromTable;
+    if (!ListsOfTable(lexicon, homographs, numbers, fromTable, error)) return false;
 
     lists.mainList.reserve(lexicon.words.size());
     for (const LexiconWord& word : lexicon.words) {
-        int first = -1, strongest = -1;
+        // The main reading's list, or the nearest reading to it that rhymes
+        // with another word; a weak rhyme only where the word has no other.
+        int main = -1, weak = -1;
         for (const std::string& key : word.rhymeKeys) {
             const auto it = numbers.find(key);
             if (it == numbers.end()) continue;
-            if (first < 0) first = it->second;
-            if (strongest < 0 || strength[it->second] > strength[strongest]) strongest = it->second;
+            int& slot = std::find(word.weakKeys.begin(), word.weakKeys.end(), key) == word.weakKeys.end() ? main : weak;
+            if (slot < 0) slot = it->second;
         }
-        int main = strongest;
+        if (main < 0) main = weak;
         const auto table = fromTable.find(&word);
         if (table != fromTable.end()) {
+            lists.mainByTable += table->second != main;
             main = table->second;
-            lists.mainByTable += main != first;
-        } else {
-            lists.mainByStrength += main != first;
         }
         lists.mainList.push_back(main);
+        for (const std::string& key : word.rhymeKeys) {
+            const auto it = numbers.find(key);
+            lists.otherReadings += it != numbers.end() && it->second != main;
+        }
     }
     return true;
 }

@@ -25,14 +25,20 @@ bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsLetter(char c) { return IsUpper(c) || IsLower(c); }
 
+enum class ListKind { Words, Capitalised, Names, Regional };
+
 struct ListFile {
     const char* stem;
-    bool capitalised;
+    ListKind kind;
 };
 
 constexpr ListFile kListFiles[] = {
-    {"english-words", false}, {"american-words", false},      {"english-contractions", false}, {"english-upper", true},
-    {"american-upper", true}, {"english-proper-names", true}, {"american-proper-names", true},
+    {"english-words", ListKind::Words},         {"american-words", ListKind::Words},
+    {"english-contractions", ListKind::Words},  {"english-upper", ListKind::Capitalised},
+    {"american-upper", ListKind::Capitalised},  {"english-proper-names", ListKind::Names},
+    {"american-proper-names", ListKind::Names}, {"british-words", ListKind::Regional},
+    {"british_z-words", ListKind::Regional},    {"canadian-words", ListKind::Regional},
+    {"australian-words", ListKind::Regional},
 };
 
 }  // namespace
@@ -46,7 +52,7 @@ std::string LowerCase(std::string_view text) {
 
 bool IsCapitalised(std::string_view spelling) { return std::any_of(spelling.begin(), spelling.end(), IsUpper); }
 
-bool IsName(const VocabularyWord& word) { return word.level >= 50 && IsCapitalised(word.spelling); }
+bool IsName(const VocabularyWord& word) { return word.name && word.level >= 50; }
 
 std::string CleanSpelling(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
@@ -87,6 +93,8 @@ bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& 
         std::string lowerForm;    // the spelling from a list of common words, if any
         std::string capitalForm;  // the first capitalised spelling in sorted order
         int level = 1000;
+        bool inNames = false;
+        bool onlyRegional = true;
     };
     std::map<std::string, Seen> seen;
 
@@ -106,7 +114,10 @@ bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& 
                 if (word.empty()) continue;
                 Seen& entry = seen[LowerCase(word)];
                 entry.level = std::min(entry.level, level);
-                const bool capitalised = list.capitalised || IsCapitalised(word);
+                entry.inNames = entry.inNames || list.kind == ListKind::Names;
+                entry.onlyRegional = entry.onlyRegional && list.kind == ListKind::Regional;
+                const bool capitalised =
+                    list.kind == ListKind::Capitalised || list.kind == ListKind::Names || IsCapitalised(word);
                 if (!capitalised)
                     entry.lowerForm = word;
                 else if (entry.capitalForm.empty() || word < entry.capitalForm)
@@ -124,6 +135,8 @@ bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& 
         VocabularyWord word;
         word.spelling = entry.lowerForm.empty() ? entry.capitalForm : entry.lowerForm;
         word.level = entry.level;
+        word.name = entry.inNames && entry.lowerForm.empty();
+        word.regional = entry.onlyRegional;
         vocabulary.push_back(std::move(word));
     }
     return true;

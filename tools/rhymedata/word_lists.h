@@ -15,8 +15,11 @@ inline constexpr int kWordLevels[] = {10, 20, 35, 40, 50, 55, 60};
 inline constexpr int kLongestWord = 19;  // longer words are skipped by the list reader
 
 struct VocabularyWord {
-    std::string spelling;  // as shown: "date", "April", "don't"
-    int level = 0;         // the smallest level any of its lists has
+    std::string spelling;   // as shown: "date", "April", "don't"
+    int level = 0;          // the smallest level any of its lists has
+    bool name = false;      // from a list of names ("Kate"), not of words that stand capitalised ("Appalachian")
+    bool regional = false;  // only in the British, Canadian or Australian lists ("colour", "centre")
+    std::string twin{};     // for a regional spelling: the American one ("color"), in lower case; see AmericanTwin
 };
 
 // Sorted by lower-case spelling, one word per lower-case spelling.
@@ -30,11 +33,13 @@ using Vocabulary = std::vector<VocabularyWord>;
 std::string CleanSpelling(std::string_view line);
 
 // Reads english-words.NN, american-words.NN and english-contractions.NN
-// (common words), english-upper.NN, american-upper.NN,
-// english-proper-names.NN and american-proper-names.NN (capitalised words and
-// names) for every level up to maxLevel. A spelling found both in lower case
-// and capitalised is kept in lower case. Lists missing from dir are skipped;
-// english-words.10 must be there.
+// (common words), english-upper.NN and american-upper.NN (words that stand
+// capitalised), english-proper-names.NN and american-proper-names.NN (names),
+// and british-words.NN, british_z-words.NN, canadian-words.NN and
+// australian-words.NN (the spellings of the other countries) for every level
+// up to maxLevel. A spelling found both in lower case and capitalised is kept
+// in lower case. Lists missing from dir are skipped; english-words.10 must be
+// there.
 [[nodiscard]] bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary,
                                   std::string& error);
 
@@ -42,8 +47,8 @@ std::string LowerCase(std::string_view text);
 
 // A word the lists show capitalised.
 bool IsCapitalised(std::string_view spelling);
-// A name: a capitalised word of level 50 or beyond, where the lists of
-// names begin.
+// A little-known name: one of the lists of names at level 50 or beyond, where
+// they begin to hold names few have heard of.
 bool IsName(const VocabularyWord& word);
 
 }  // namespace rhymedata

@@ -35,8 +35,9 @@ TEST(WordFrequencies, ReadsTheCountsByLowerCaseSpelling) {
 
 TEST(Commonness, CombinesSpeechAndWritingWithTheRareLast) {
     const Vocabulary vocabulary = {
-        {"same", 10},   {"came", 10}, {"game", 10},   {"aflame", 35}, {"flame", 20},    {"don't", 10}, {"don", 20},
-        {"you're", 10}, {"re", 10},   {"London", 50}, {"Kate", 50},   {"ballgame", 60}, {"April", 10},
+        {"same", 10},  {"came", 10},        {"game", 10},  {"aflame", 35},       {"flame", 20},      {"don't", 10},
+        {"don", 20},   {"you're", 10},      {"re", 10},    {"London", 50, true}, {"Kate", 50, true}, {"ballgame", 60},
+        {"April", 10}, {"Appalachian", 50}, {"G'day", 35}, {"day", 20},
     };
     WordFrequencies frequencies;
     frequencies.counts = {{"same", 21275}, {"came", 1199}, {"game", 679},    {"aflame", 17},   {"flame", 400},
@@ -55,11 +56,16 @@ TEST(Commonness, CombinesSpeechAndWritingWithTheRareLast) {
     EXPECT_TRUE(MoreCommon(rule.Of({"flame", 20}), rule.Of({"aflame", 35})));
     // Names of level 50 and words of 55 and 60 follow the plain words, and
     // so does the trailing piece of a contraction.
-    for (const VocabularyWord& rare : std::vector<VocabularyWord>{{"London", 50}, {"ballgame", 60}, {"re", 10}}) {
+    for (const VocabularyWord& rare : std::vector<VocabularyWord>{{"London", 50, true}, {"ballgame", 60}, {"re", 10}}) {
         EXPECT_TRUE(rule.Of(rare).rare) << rare.spelling;
         EXPECT_TRUE(MoreCommon(rule.Of({"aflame", 35}), rule.Of(rare))) << rare.spelling;
     }
+    // A capitalised word that is no name is a word like the others.
     EXPECT_FALSE(rule.Of({"April", 10}).rare);
+    EXPECT_FALSE(rule.Of({"Appalachian", 50}).rare);
+    EXPECT_FALSE(rule.Of({"day", 20}).rare);  // "G'day" is no contraction whose piece it would be
+    // The frequency a typical word of its level has.
+    EXPECT_DOUBLE_EQ(rule.Of({"aflame", 35}).levelFrequency, rule.LevelMedian(35) + 1);
 }
 
 TEST(JunkRule, LeavesOutSoundsAndLittleKnownNames) {
@@ -79,9 +85,12 @@ TEST(JunkRule, LeavesOutSoundsAndLittleKnownNames) {
         {{"err", 35}, 40, JunkRule::None},
         {{"moo", 35}, 106, JunkRule::None},
         {{"hum", 35}, 300, JunkRule::None},
-        {{"Navarro", 50}, 0, JunkRule::LittleKnownName},
-        {{"Sheetrock", 50}, 9, JunkRule::LittleKnownName},
-        {{"Osiris", 50}, 10, JunkRule::None},
+        {{"Navarro", 50, true}, 3, JunkRule::LittleKnownName},
+        {{"Sheetrock", 50, true}, 9, JunkRule::LittleKnownName},
+        {{"Osiris", 50, true}, 10, JunkRule::None},
+        {{"Julie", 50, true}, 0, JunkRule::None},  // the subtitles' list lacks it: unknown, not rare
+        {{"Nantucket", 50}, 3, JunkRule::None},    // capitalised, but no name
+        {{"Appalachian", 50}, 0, JunkRule::None},
         {{"September", 35}, 0, JunkRule::None},
         {{"aspartame", 50}, 0, JunkRule::None},
     };

@@ -81,6 +81,7 @@ protected:
                                                                          {"gate", 800},
                                                                          {"fate", 400},
                                                                          {"Kate", 40},
+                                                                         {"Navarro", 3},
                                                                          {"aah", 2600},
                                                                          {"need", 9000},
                                                                          {"read", 6000},

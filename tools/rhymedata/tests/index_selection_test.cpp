@@ -47,18 +47,19 @@ TEST(ChooseIndex, LeavesOutPluralsThatTheRetryBringsToTheSameList) {
     EXPECT_EQ(choice.firstLevelsLeftOut, 0u);
 }
 
-TEST(ChooseIndex, FillsWithTheFirstLevelsThenByFrequencyPerCode) {
+TEST(ChooseIndex, FillsWithTheFirstLevelsThenByWrittenUsePerCode) {
     const std::vector<IndexCandidate> candidates = {
         {"aardvark", 1, 35, 900},                        // 12 codes: 75 a code
         {"dog", 2, 20, 10},                              // levels 10 and 20 first, among them by value too
         {"dogs", 3, 35, 100},                            // 8 codes, 12.5 a code, but found through "dog" already: half
         {"cat", 4, 10, 5},        {"zebra", 5, 35, 90},  // 9 codes: 10 a code
-        {"yak", 6, 50, 77},                              // 7 codes: 11 a code
-        {"ox", 7, 35, 6},
+        {"yak", 6, 50, 77},       // two levels beyond 35, so a quarter of 77, over 7 codes: 2.75 a code
+        {"ox", 7, 35, 6},         // 6 codes: 1 a code
+        {"clime", 8, 35, 3, 12},  // counted as the typical word of its level: 12 over 9 codes
     };
     gCapacity = 1000;
     EXPECT_EQ(Words(ChooseIndex(candidates, PlanByCodes)),
-              (std::vector<std::string>{"dog", "cat", "aardvark", "yak", "zebra", "dogs", "ox"}));
+              (std::vector<std::string>{"dog", "cat", "aardvark", "zebra", "dogs", "yak", "clime", "ox"}));
 
     // Room for dog, cat and aardvark (7 + 7 + 12 codes) but not yak.
     gCapacity = 30;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "casual_forms.h"
+#include "regional_spellings.h"
 #include "rhyme_lists.h"
 
 namespace rhymedata {
@@ -86,6 +87,73 @@ TEST(BuildLexicon, RhymesALightLastSyllableFromThePrimaryStressWhereAnotherWordD
     EXPECT_EQ(lexicon.ear.compounds, 1u);
 }
 
+TEST(BuildLexicon, TakesOnlyTwoCommonWordsOfThreeLettersOrMoreForACompound) {
+    const Lexicon lexicon = Build({
+        {"shadow", {"SH AE1 D OW2"}},  // "shad" and "ow": no compound
+        {"shad", {"SH AE1 D"}, 50},
+        {"ow", {"OW1"}},
+        {"widow", {"W IH1 D OW0"}},
+        {"meadow", {"M EH1 D OW0"}},
+        {"willow", {"W IH1 L OW2"}},  // "will" and "ow"
+        {"will", {"W IH1 L"}},
+        {"pillow", {"P IH1 L OW0"}},
+        {"cargo", {"K AA1 R G OW2"}},  // "car" and "go"
+        {"car", {"K AA1 R"}},
+        {"go", {"G OW1"}},
+        {"embargo", {"EH0 M B AA1 R G OW0"}},
+        {"catfish", {"K AE1 T F IH2 SH"}},  // cat + fish
+        {"cat", {"K AE1 T"}},
+        {"fish", {"F IH1 SH"}},
+        {"dish", {"D IH1 SH"}},
+        {"selfish", {"S EH1 L F IH0 SH"}},
+        {"elfish", {"EH1 L F IH0 SH"}},
+        {"oafish", {"OW1 F IH0 SH"}},
+        {"sunfish", {"S AH1 N F IH2 SH"}},
+        {"sun", {"S AH1 N"}},
+    });
+    EXPECT_EQ(KeysOf(lexicon, "willow"), KeysOf(lexicon, "pillow"));
+    EXPECT_EQ(KeysOf(lexicon, "cargo"), KeysOf(lexicon, "embargo"));
+    EXPECT_EQ(KeysOf(lexicon, "catfish"), (std::vector<std::string>{"IH SH"}));
+    EXPECT_EQ(KeysOf(lexicon, "sunfish"), (std::vector<std::string>{"IH SH"}));
+    EXPECT_EQ(lexicon.ear.compounds, 2u);
+}
+
+TEST(BuildLexicon, KeepsALightSyllableWhoseOnlyRhymesThereAreIdentical) {
+    const Lexicon lexicon = Build({
+        {"company", {"K AH1 M P AH0 N IY2"}},
+        {"accompany", {"AH0 K AH1 M P AH0 N IY2"}},
+        {"sea", {"S IY1"}},
+        {"happy", {"HH AE1 P IY0"}},
+        {"city", {"S IH1 T IY0"}},
+        {"pretty", {"P R IH1 T IY0"}},
+        {"axes", {"AE1 K S IH2 Z"}},  // "taxes" ends in "axes", but adds a sound before it: a true rhyme
+        {"taxes", {"T AE1 K S IH0 Z"}},
+        {"is", {"IH1 Z"}},
+        {"fizz", {"F IH1 Z"}},
+        {"boxes", {"B AA1 K S IH0 Z"}},
+    });
+    // company and accompany rhyme only as the same word: both keep the list of "sea", weakly.
+    EXPECT_EQ(KeysOf(lexicon, "company"), (std::vector<std::string>{"IY"}));
+    EXPECT_EQ(KeysOf(lexicon, "accompany"), (std::vector<std::string>{"IY"}));
+    EXPECT_EQ(KeysOf(lexicon, "axes"), KeysOf(lexicon, "taxes"));
+    EXPECT_EQ(lexicon.ear.lightFinalKept, 2u);
+    EXPECT_EQ(lexicon.ear.lightFinal, 1u);
+}
+
+TEST(BuildLexicon, SaysARegionalSpellingAsItsAmericanTwin) {
+    Vocabulary vocabulary = {{"color", 10}, {"colour", 10, false, true}, {"collar", 20}, {"honour", 20, false, true}};
+    PronouncingDictionary dictionary;
+    dictionary.pronunciations = {{"color", {"K AH1 L ER0"}}, {"collar", {"K AA1 L ER0"}}, {"dollar", {"D AA1 L ER0"}}};
+    vocabulary.push_back({"dollar", 10});
+    std::sort(vocabulary.begin(), vocabulary.end(),
+              [](const auto& a, const auto& b) { return a.spelling < b.spelling; });
+    EXPECT_EQ(FindAmericanTwins(vocabulary, dictionary), 1u);  // no "honor" to be had
+    const std::vector<Commonness> commonness(vocabulary.size(), Commonness{false, 100});
+    const Lexicon lexicon = BuildLexicon(vocabulary, commonness, dictionary, AnalogyRule{});
+    EXPECT_EQ(KeysOf(lexicon, "colour"), (std::vector<std::string>{"AH L ER"}));
+    EXPECT_EQ(lexicon.regional, 1u);
+}
+
 TEST(BuildLexicon, RhymesByStressedFormsAndMergesWhatTheEarCannotTellApart) {
     const Lexicon lexicon = Build(kTomorrowAndFriends);
     EXPECT_EQ(KeysOf(lexicon, "a"), (std::vector<std::string>{}));  // not the letter name's "day"
@@ -119,6 +187,14 @@ TEST(IsCasualFormOf, AStopFallenOutOfTheFinalConsonants) {
         {"AO1 F AH0 N", "AO1 F T AH0 N", false},             // often: not the final consonants
         {"L AE1 S K", "L AE1 S T", false},                   // another consonant, not one left out
         {"S T", "S T S", false},                             // no vowel
+        {"F AO1 R S", "F AO1 R TH S", true},                 // fourths: a TH falls out too
+        {"D IH1 N T", "D IH1 D AH0 N T", true},              // didn't: a D before N, with its schwa
+        {"D IH1 N T", "D IH1 D N T", true},
+        {"HH IH1 N", "HH IH1 D AH0 N", true},     // hidden said "hin'": the D and schwa
+        {"HH IH1 N T", "HH IH1 D AH0 N", false},  // nothing fell out for the T
+        {"G OW1 IH0 N", "G OW1 IH0 NG", true},    // goin'
+        {"K IH1 N", "K IH1 NG", false},           // kin is not king: a stressed vowel
+        {"R AO1 NG", "R AO1 N", false},           // the other way round
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsCasualFormOf(c.casual, c.full), c.casualForm) << c.casual << " / " << c.full;
@@ -202,35 +278,58 @@ std::string MainKey(const Lexicon& lexicon, const RhymeLists& lists, const std::
     return "?";
 }
 
-TEST(GatherRhymeLists, LeadsAHomographToItsStrongestListUnlessTheTableSaysOtherwise) {
+TEST(GatherRhymeLists, LeadsAHomographToItsMainReadingUnlessTheTableSaysOtherwise) {
     Lexicon lexicon;
     lexicon.words = {
-        Entry("tears", {"EH R Z", "IH R Z"}),   Entry("cares", {"EH R Z"}),           Entry("stairs", {"EH R Z"}),
-        Entry("prayers", {"EH R Z"}, 35, 5000), Entry("fears", {"IH R Z"}),           Entry("years", {"IH R Z"}, 20),
-        Entry("sears", {"IH R Z"}, 20),         Entry("wound", {"AW N D", "UW N D"}), Entry("found", {"AW N D"}),
-        Entry("tuned", {"UW N D"}, 35),         Entry("swooned", {"UW N D"}, 35),     Entry("lead", {"EH D", "IY D"}),
-        Entry("bed", {"EH D"}, 10, 50),         Entry("need", {"IY D"}, 10, 90),
+        Entry("tears", {"EH R Z", "IH R Z"}),
+        Entry("cares", {"EH R Z"}),
+        Entry("stairs", {"EH R Z"}),
+        Entry("fears", {"IH R Z"}),
+        Entry("years", {"IH R Z"}),
+        Entry("sears", {"IH R Z"}),
+        Entry("gets", {"EH T S", "IH T S"}),
+        Entry("lets", {"EH T S"}, 20, 5),
+        Entry("its", {"IH T S"}),
+        Entry("hits", {"IH T S"}),
+        Entry("fits", {"IH T S"}),
+        Entry("wound", {"AW N D", "UW N D"}),
+        Entry("found", {"AW N D"}),
+        Entry("tuned", {"UW N D"}, 35),
+        // A weak first key (a light syllable kept where it rhymes with nothing
+        // else) gives way to a full reading that has a list.
+        Entry("probably", {"IY", "AA B L IY"}),
+        Entry("sea", {"IY"}),
+        Entry("nobly", {"AA B L IY"}),
     };
+    lexicon.words[14].weakKeys = {"IY"};
     RhymeLists lists;
     std::string error;
     ASSERT_TRUE(GatherRhymeLists(lexicon, {}, lists, error)) << error;
-    // Four common words against three; found with one against none; equal
-    // common words, the greater frequency.
-    EXPECT_EQ(MainKey(lexicon, lists, "tears"), "IH R Z");
-    EXPECT_EQ(MainKey(lexicon, lists, "wound"), "AW N D");
-    EXPECT_EQ(MainKey(lexicon, lists, "lead"), "IY D");
-    EXPECT_EQ(lists.mainByStrength, 2u);
-
-    ASSERT_TRUE(GatherRhymeLists(lexicon, {{"wound", "tuned"}, {"tears", "cares"}}, lists, error)) << error;
-    EXPECT_EQ(MainKey(lexicon, lists, "wound"), "UW N D");
+    // gets leads to lets, though "its", "hits" and "fits" are more, and more common.
+    EXPECT_EQ(MainKey(lexicon, lists, "gets"), "EH T S");
     EXPECT_EQ(MainKey(lexicon, lists, "tears"), "EH R Z");
-    EXPECT_EQ(lists.mainByTable, 1u);  // tears by the table is its first pronunciation's list
+    EXPECT_EQ(MainKey(lexicon, lists, "probably"), "AA B L IY");
+    EXPECT_EQ(lists.mainByTable, 0u);
+    EXPECT_EQ(lists.otherReadings, 4u);  // gets, tears, wound and probably, each in one other list
+    // It stands weakly in the list of its other reading.
+    const auto its =
+        static_cast<std::size_t>(std::find(lists.keys.begin(), lists.keys.end(), "IH T S") - lists.keys.begin());
+    const auto lets =
+        static_cast<std::size_t>(std::find(lists.keys.begin(), lists.keys.end(), "EH T S") - lists.keys.begin());
+    EXPECT_TRUE(IsWeakMember(lexicon.words[6], lists.mainList[6], lists, its));
+    EXPECT_FALSE(IsWeakMember(lexicon.words[6], lists.mainList[6], lists, lets));
+    EXPECT_FALSE(IsWeakMember(lexicon.words[8], lists.mainList[8], lists, its));
+
+    ASSERT_TRUE(GatherRhymeLists(lexicon, {{"wound", "tuned"}, {"tears", "fears"}}, lists, error)) << error;
+    EXPECT_EQ(MainKey(lexicon, lists, "wound"), "UW N D");
+    EXPECT_EQ(MainKey(lexicon, lists, "tears"), "IH R Z");
+    EXPECT_EQ(lists.mainByTable, 2u);
     // The word still stands in each of its lists.
     const auto cares = std::find(lists.keys.begin(), lists.keys.end(), "EH R Z") - lists.keys.begin();
     EXPECT_TRUE(std::binary_search(lists.words[cares].begin(), lists.words[cares].end(), "tears"));
 
-    for (const HomographTable& bad : {HomographTable{{"found", "wound"}}, HomographTable{{"wound", "need"}},
-                                      HomographTable{{"nonesuch", "need"}}}) {
+    for (const HomographTable& bad : {HomographTable{{"found", "wound"}}, HomographTable{{"wound", "fears"}},
+                                      HomographTable{{"nonesuch", "fears"}}}) {
         EXPECT_FALSE(GatherRhymeLists(lexicon, bad, lists, error)) << bad.begin()->first;
         EXPECT_NE(error.find(bad.begin()->first), std::string::npos) << error;
     }

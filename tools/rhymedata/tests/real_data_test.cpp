@@ -12,6 +12,7 @@
 #include "engine_check.h"
 #include "file_bytes.h"
 #include "fixture_inputs.h"
+#include "reading_order.h"
 #include "scratch_dir.h"
 
 namespace rhymedata {
@@ -114,6 +115,45 @@ TEST_F(RealData, FindsTheCommonWordsThatRhyme) {
               2.0 * static_cast<double>(share.allCommon) * static_cast<double>(share.firstWords));
 }
 
+TEST_F(RealData, HomographsLeadToTheSenseWantedAndStandWeaklyInTheirOtherLists) {
+    EngineCheck engine;
+    ASSERT_TRUE(engine.Open(RHYMEDATA_BUILT_DATA));
+    const struct {
+        const char* word;
+        const char* list;                // a word of a list the word stands in by another reading
+        std::vector<std::string> after;  // words of that list it comes after
+    } cases[] = {
+        {"nice", "peace", {"piece", "cease", "police", "release"}},
+        {"minute", "shoot", {"boot", "route", "loot", "root"}},
+        {"gets", "its", {"hits", "fits", "sits"}},
+        {"when", "win", {"begin", "within", "thin"}},
+        {"lived", "arrived", {"survived", "derived", "deprived"}},
+        {"company", "sea", {"free", "tree", "agree"}},  // its only rhyme is in itself ("accompany")
+        {"didn't", "hidden", {"forbidden", "ridden"}},  // by a casual reading, being alone otherwise
+    };
+    std::vector<std::string> words;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine.ReadList(c.list, words)) << c.list;
+        const auto at = std::find(words.begin(), words.end(), c.word);
+        EXPECT_NE(at, words.end()) << c.word << " not in the list of " << c.list;
+        for (const std::string& before : c.after)
+            EXPECT_LT(std::find(words.begin(), words.end(), before), at) << c.word << " before " << before;
+    }
+    // Casual readings that another list would hold it by, not even weakly.
+    for (const auto& [word, other] : {std::pair{"going", "Cohen"}, std::pair{"didn't", "print"}}) {
+        const auto& lists = compiled_->lists;
+        for (std::size_t n = 0; n < lists.words.size(); ++n) {
+            const auto& list = lists.words[n];
+            if (std::binary_search(list.begin(), list.end(), other)) {
+                EXPECT_FALSE(std::binary_search(list.begin(), list.end(), word)) << word << " with " << other;
+            }
+        }
+    }
+    // Words of verse and regional spellings are found.
+    for (const char* word : {"clime", "furl", "colour", "honour", "harbour", "centre", "realise"})
+        EXPECT_EQ(engine.Find(word), Lookup::OwnList) << word;
+}
+
 bool Holds(const std::vector<std::string>& words, std::size_t first, const std::vector<std::string>& wanted) {
     const auto end = words.begin() + static_cast<long>(std::min(first, words.size()));
     return std::all_of(wanted.begin(), wanted.end(),
@@ -140,7 +180,7 @@ TEST_F(RealData, ListsAVerseWriterTriesShowTheWordsWanted) {
         {"dove", 21, {"love", "above", "glove"}, {"drove"}},
         {"sorrow", 21, {"borrow", "tomorrow"}, {}},
         {"reality", 21, {"personality", "morality", "mentality"}, {"sea"}},
-        {"sea", 21, {"me", "be", "see", "free", "tree"}, {"reality", "company"}},
+        {"sea", 21, {"me", "be", "see", "free", "tree"}, {"reality"}},
         {"go", 21, {"know", "show", "slow", "snow"}, {"tomorrow", "borrow"}},
         {"king", 21, {"thing", "bring", "ring", "sing", "spring", "wing"}, {"staggering", "puking"}},
         {"heart", 21, {"start", "part", "art", "apart"}, {}},
@@ -156,6 +196,41 @@ TEST_F(RealData, ListsAVerseWriterTriesShowTheWordsWanted) {
         {"yes", 21, {"guess", "less", "mess", "dress"}, {"requests", "us"}},
         {"them", 21, {"gem", "stem", "condemn"}, {"am"}},
         {"dinner", 21, {"winner", "beginner", "thinner"}, {"printer"}},
+        // Names and capitalised words are kept where the subtitles do not
+        // count them.
+        {"bucket", 21, {"Nantucket"}, {}},
+        {"shorten", 21, {"Norton"}, {}},
+        {"date", 10000, {"Kate", "Nate"}, {}},
+        // A homograph leads to its main reading's list.
+        {"gets", 21, {"lets", "sets", "bets"}, {}},
+        {"when", 6, {"then", "men", "again"}, {}},
+        {"our", 6, {"hour", "power", "flower"}, {}},
+        {"rather", 21, {"gather", "lather"}, {}},
+        {"color", 21, {"duller"}, {}},
+        {"kept", 21, {"slept", "swept", "accept"}, {}},
+        // True rhymes the dictionary splits.
+        {"dog", 21, {"frog", "log", "fog"}, {}},
+        {"long", 21, {"song", "strong", "wrong"}, {}},
+        {"boss", 21, {"loss", "cross", "moss"}, {}},
+        {"silence", 21, {"violence"}, {}},
+        {"royal", 21, {"loyal", "soil", "toil"}, {}},
+        {"mile", 21, {"dial", "trial", "while"}, {}},
+        {"sense", 21, {"cents", "defense"}, {}},
+        {"prince", 21, {"prints", "since"}, {}},
+        {"beautiful", 21, {"dutiful"}, {}},
+        {"here", 21, {"dear", "year", "clear", "near"}, {}},
+        {"sure", 21, {"poor", "pure", "tour"}, {}},
+        {"marriage", 21, {"carriage"}, {}},
+        {"hurry", 21, {"worry", "curry"}, {}},
+        {"spiritual", 21, {"unusual", "textual"}, {"school"}},
+        {"pillow", 21, {"willow", "billow"}, {}},
+        {"company", 100, {}, {"accompany"}},
+        {"told", 300, {"poled"}, {}},
+        {"print", 21, {"hint", "mint"}, {"didn't"}},
+        // Regional spellings stand beside their twins.
+        {"colour", 21, {"color", "duller"}, {}},
+        {"harbour", 21, {"harbor", "barber"}, {}},
+        {"centre", 21, {"center", "enter"}, {}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> words;

@@ -4,6 +4,7 @@
 
 #include "light_syllables.h"
 #include "pronouncing_dictionary.h"
+#include "reduced_vowels.h"
 
 namespace rhymedata {
 namespace {
@@ -46,6 +47,7 @@ TEST(EarKey, MergesWhatTheEarCannotTellApart) {
     const struct {
         const char* key;
         const char* heard;
+        bool primaryStress = true;
     } cases[] = {
         {"AE B IH T", "AE B AH T"},  // habit, as rabbit
         {"AE B AH T", "AE B AH T"},
@@ -56,9 +58,69 @@ TEST(EarKey, MergesWhatTheEarCannotTellApart) {
         {"AW ER", "AW R"},  // hour, as our
         {"ER", "ER"},
         {"AA ER", "AA ER"},
+        {"AO G", "AA G"},  // dog, as frog
+        {"AO NG", "AA NG"},
+        {"AO F AH N", "AA F AH N"},  // often, as soften
+        {"AO S T", "AA S T"},
+        {"AO TH", "AA TH"},
+        {"AO SH", "AA SH"},
+        {"AO L", "AO L"},  // fall is not doll
+        {"AO", "AO"},
+        {"AO R", "AO R"},
+        {"AY AH L AH N S", "AY L AH N S"},  // violence, as silence
+        {"OY AH L", "OY L"},                // royal, as soil
+        {"UW AH L", "UW L"},                // cruel, as cool
+        {"UW AH L", "UW AH L", false},      // spiritual's secondary stress: not as school
+        {"AY AH N", "AY AH N"},             // lion is not line
+        {"EH AH L", "EH AH L"},             // no long vowel
+        {"EH N T S", "EH N S"},             // cents, as sense
+        {"IH N T S", "IH N S"},
+        {"EH N T", "EH N T"},
+        {"EH N T S T", "EH N T S T"},
+        {"IY R", "IH R"},  // here, as dear
+        {"IY R Z", "IH R Z"},
+        {"IY R OW", "IY R OW"},  // hero: before a vowel, it stays
+        {"UW R", "UH R"},        // poor, as sure
+        {"OW R", "AO R"},
+        {"EY R", "EH R"},
+        {"AE R IY", "EH R IY"},  // carry, as very
+        {"AE R", "AE R"},
+        {"AH R IY", "ER IY"},  // curry, as hurry
+        {"AH R", "AH R"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(EarKey(c.key), c.heard) << c.key;
+    for (const auto& c : cases) EXPECT_EQ(EarKey(c.key, nullptr, c.primaryStress), c.heard) << c.key;
+
+    unsigned merged = 0;
+    EarKey("AO G", &merged);
+    EarKey("EH N T S", &merged);
+    EXPECT_EQ(merged, kClothVowel | kIntrusiveT);
+}
+
+TEST(ReducedVowels, HearsAnUnstressedIYAsTheSchwaOfTheWordsEndingAlike) {
+    PronouncingDictionary dictionary;
+    dictionary.pronunciations = {
+        {"beautiful", {"B Y UW1 T AH0 F AH0 L"}}, {"pitiful", {"P IH1 T IH0 F AH0 L"}},
+        {"merciful", {"M ER1 S IH0 F AH0 L"}},    {"dutiful", {"D UW1 T IY0 F AH0 L"}},
+        {"various", {"V EH1 R IY0 AH0 S"}},       {"serious", {"S IH1 R IY0 AH0 S"}},
+        {"pompous", {"P AA1 M P AH0 S"}},         {"berries", {"B EH1 R IY0 Z"}},
+        {"Sarah's", {"S EH1 R AH0 Z"}},           {"terrace", {"T EH1 R AH0 S"}},
+    };
+    const ReducedVowels reduced(dictionary);
+    const struct {
+        const char* key;
+        const char* heard;
+    } cases[] = {
+        {"UW T IY F AH L", "UW T AH F AH L"},  // dutiful, as beautiful
+        {"EH R IY AH S", "EH R IY AH S"},      // various: most have IY before "AH S"
+        {"EH R IY Z", "EH R IY Z"},            // berries: no vowel after it
+        {"IY", "IY"},                          // the stressed vowel itself
+    };
+    for (const auto& c : cases) {
+        bool changed = false;
+        EXPECT_EQ(reduced.Reduce(c.key, changed), c.heard) << c.key;
+        EXPECT_EQ(changed, std::string_view(c.key) != c.heard) << c.key;
+    }
 }
 
 TEST(LightSyllables, TellsAQuirkOfStressFromARealSecondaryStress) {

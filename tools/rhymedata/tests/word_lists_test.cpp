@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fixture_inputs.h"
+#include "regional_spellings.h"
 #include "scratch_dir.h"
 
 namespace rhymedata {
@@ -39,21 +42,76 @@ TEST(CleanSpelling, KeepsWordsWorthRhymingAsTheDataCanHoldThem) {
 
 TEST(ReadVocabulary, KeepsOneSpellingPerWordAtItsSmallestLevel) {
     ScratchDir dir;
-    testing::WriteList(dir.path(), "english-words.10", {"brown", "date", "date's"});
     testing::WriteList(dir.path(), "english-upper.10", {"Brown", "April"});
     testing::WriteList(dir.path(), "american-words.20", {"color"});
     testing::WriteList(dir.path(), "english-words.35", {"fate", "date"});
     testing::WriteList(dir.path(), "english-proper-names.50", {"Kate", "Fate"});
+    testing::WriteList(dir.path(), "english-upper.50", {"Appalachian"});
+    testing::WriteList(dir.path(), "british-words.10", {"colour", "among"});
+    testing::WriteList(dir.path(), "canadian-words.20", {"colour", "centre"});
+    testing::WriteList(dir.path(), "english-words.10", {"brown", "date", "date's", "among"});
     testing::WriteList(dir.path(), "english-words.70", {"sedate"});  // beyond the largest level
 
     Vocabulary vocabulary;
     std::string error;
     ASSERT_TRUE(ReadVocabulary(dir.path(), 60, vocabulary, error)) << error;
-    std::vector<std::pair<std::string, int>> got;
-    for (const auto& w : vocabulary) got.emplace_back(w.spelling, w.level);
-    const std::vector<std::pair<std::string, int>> expected = {{"April", 10}, {"brown", 10}, {"color", 20},
-                                                               {"date", 10},  {"fate", 35},  {"Kate", 50}};
-    EXPECT_EQ(got, expected);
+    struct Read {
+        std::string spelling;
+        int level;
+        bool name, regional;
+        bool operator==(const Read&) const = default;
+    };
+    std::vector<Read> got;
+    for (const auto& w : vocabulary) got.push_back({w.spelling, w.level, w.name, w.regional});
+    const std::vector<Read> expected = {
+        {"among", 10, false, false}, {"Appalachian", 50, false, false}, {"April", 10, false, false},
+        {"brown", 10, false, false}, {"centre", 20, false, true},       {"color", 20, false, false},
+        {"colour", 10, false, true}, {"date", 10, false, false},        {"fate", 35, false, false},
+        {"Kate", 50, true, false},
+    };
+    EXPECT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
+        EXPECT_TRUE(got[i] == expected[i])
+            << got[i].spelling << " " << got[i].level << " " << got[i].name << " " << got[i].regional;
+}
+
+TEST(AmericanTwin, FindsTheAmericanSpellingOfARegionalOne) {
+    const std::set<std::string, std::less<>> american = {
+        "color",   "colored",  "center",  "centered", "centering",    "realize",  "organization", "analyze",
+        "catalog", "traveled", "fulfill", "defense",  "program",      "check",    "tire",         "mold",
+        "anemia",  "aging",    "ax",      "skeptic",  "neighborhood", "colorize", "maneuver",
+    };
+    const struct {
+        const char* regional;
+        const char* twin;
+    } cases[] = {
+        {"colour", "color"},
+        {"Coloured", "colored"},
+        {"centre", "center"},
+        {"centred", "centered"},
+        {"centring", "centering"},
+        {"realise", "realize"},
+        {"organisation", "organization"},
+        {"analyse", "analyze"},
+        {"catalogue", "catalog"},
+        {"travelled", "traveled"},
+        {"fulfil", "fulfill"},
+        {"defence", "defense"},
+        {"programme", "program"},
+        {"cheque", "check"},
+        {"tyre", "tire"},
+        {"mould", "mold"},
+        {"anaemia", "anemia"},
+        {"ageing", "aging"},
+        {"axe", "ax"},
+        {"sceptic", "skeptic"},
+        {"neighbourhood", "neighborhood"},
+        {"colourise", "colorize"},  // two differences
+        {"manoeuvre", "maneuver"},
+        {"amongst", ""},  // a word of its own
+        {"whilst", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AmericanTwin(c.regional, american), c.twin) << c.regional;
 }
 
 TEST(ReadVocabulary, FailsWithoutTheWordLists) {
