@@ -31,10 +31,18 @@ bool TFileEditor::save() { return fileName.empty() ? saveAs() : saveFile(); }
 bool TFileEditor::saveAs() {
     std::string name = fileName;
     if (EditorDialog(edSaveAs, &name) == cmCancel) return false;
+    const std::string previous = fileName;
     fileName = FullPath(name);
     message(owner, evBroadcast, cmUpdateTitle, nullptr);
     const bool saved = saveFile();
-    if (!keepsFileName()) fileName.clear();
+    if (!saved) {
+        // Nothing was written under the new name: the text stays the file
+        // it was, under its title.
+        fileName = previous;
+        message(owner, evBroadcast, cmUpdateTitle, nullptr);
+    } else if (!keepsFileName()) {
+        fileName.clear();
+    }
     return saved;
 }
 

@@ -195,8 +195,9 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     std::string offered = "unset";
     std::string answer = "cancel";
     dialogs.answer = [&](int16_t code, void* info) {
+        if (code != edSaveAs) return Command{cmOK};
         auto* name = static_cast<std::string*>(info);
-        if (code == edSaveAs) offered = *name;
+        offered = *name;
         if (answer == "cancel") return Command{cmCancel};
         *name = answer;
         return Command{cmOK};
@@ -221,10 +222,22 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     EXPECT_FALSE(ed.saveAs());
     EXPECT_EQ(offered, dir / "chosen.rhy") << "Save as offers the current name";
 
+    term.type(" more");
+    app.runUntilIdle();
+    answer = dir / "no folder" / "there.rhy";
+    EXPECT_FALSE(ed.saveAs());
+    EXPECT_EQ(dialogs.codes.back(), edCreateError);
+    EXPECT_EQ(ed.fileName, dir / "chosen.rhy") << "a failed Save as keeps the file the text was";
+    EXPECT_EQ(window->getTitle(80), dir / "chosen.rhy");
+    EXPECT_EQ(window->titleUpdates, 3) << "the frame shows the old title again";
+    EXPECT_TRUE(ed.modified);
+    EXPECT_TRUE(ed.save());
+    EXPECT_EQ(ReadFileBytes(dir / "chosen.rhy"), "verse more");
+
     TEditor::clipboard = &ed;  // the clipboard writes the file but keeps no name
     answer = dir / "clip.rhy";
     EXPECT_TRUE(ed.saveAs());
-    EXPECT_EQ(ReadFileBytes(dir / "clip.rhy"), "verse");
+    EXPECT_EQ(ReadFileBytes(dir / "clip.rhy"), "verse more");
     EXPECT_EQ(ed.fileName, "");
     EXPECT_EQ(window->getTitle(80), "Clipboard");
 }
