@@ -12,8 +12,8 @@
 
 namespace {
 
-// Runs the program; the signal that ended it early (SIGHUP, SIGTERM) in
-// endSignal, 0 when none did.
+// Runs the program; the signal that ended it early (SIGHUP, SIGTERM, SIGINT
+// and the others that ask a program to end) in endSignal, 0 when none did.
 int Run(int argc, char** argv, int& endSignal) {
     std::string error;
     std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(error);

@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 
 #include "write_all.h"
@@ -16,13 +15,16 @@
 namespace terminal_guard {
 namespace {
 
-// SIGXCPU: the CPU-time limit (ulimit -t) ends the program like a request
-// to end; SIGXFSZ only where the program has not taken the file-size limit
-// as a write error.
-constexpr int kFatalSignals[] = {SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ,
-                                 SIGSYS,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP};
-// The terminal went away, or the program is told to end.
-constexpr int kEndSignals[] = {SIGHUP, SIGTERM};
+// A fault of the program's own, or its abort; SIGXFSZ only where the
+// program has not taken the file-size limit as a write error.
+constexpr int kFatalSignals[] = {SIGABRT, SIGXFSZ, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+// The requests to end (Policy), but SIGINT and the real-time signals.
+constexpr int kEndSignals[] = {
+    SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGIO, SIGXCPU,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 constexpr std::size_t kMaxRestore = 1024;
 
 int g_fd = -1;
@@ -46,8 +48,8 @@ struct Saved {
     struct sigaction action;
     bool installed;
 };
-// The fatal signals, SIGINT, the requests to end, SIGTSTP and SIGWINCH.
-Saved g_saved[std::size(kFatalSignals) + 1 + std::size(kEndSignals) + 2];
+// Each signal taken care of at most once.
+Saved g_saved[NSIG];
 std::size_t g_savedCount = 0;
 
 bool IsFault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP; }
@@ -177,9 +179,11 @@ bool Install(int fd, Policy policy) {
         }
         Remember(sig, old, take);
     };
+    const auto onEnd = policy.endRequest == Handling::Notice ? OnEnd : OnFatal;
     for (const int sig : kFatalSignals) takeOver(sig, OnFatal);
-    takeOver(SIGINT, policy.interrupt == Handling::Notice ? OnInterrupt : OnFatal);
-    for (const int sig : kEndSignals) takeOver(sig, policy.endRequest == Handling::Notice ? OnEnd : OnFatal);
+    takeOver(SIGINT, policy.interruptIsBreak ? OnInterrupt : onEnd);
+    for (const int sig : kEndSignals) takeOver(sig, onEnd);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) takeOver(sig, onEnd);
 
     struct sigaction old {};
     sigaction(SIGTSTP, nullptr, &old);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -239,7 +240,7 @@ class ZurerurToldToEnd : public ZurerurAtTheEdges, public ::testing::WithParamIn
 
 TEST_P(ZurerurToldToEnd, KeepsEveryModifiedTextInAnEmergencyFile) {
     const int signal = GetParam();
-    Launch("");
+    Launch("ulimit -c 0;");  // SIGQUIT would leave a core
     std::ofstream(tmux_.dir() + "/poem.rhy") << "old\n";
     std::ofstream(tmux_.dir() + "/poem.rhy.save") << "taken";
     tmux_.sendKeys({"untitled words"}, true);
@@ -263,7 +264,10 @@ TEST_P(ZurerurToldToEnd, KeepsEveryModifiedTextInAnEmergencyFile) {
                                   tmux_.dir() + "/zurerur.save\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ZurerurToldToEnd, ::testing::Values(SIGHUP, SIGTERM),
-                         [](const auto& p) { return std::string(p.param == SIGHUP ? "HangUp" : "Terminate"); });
+// Every signal that asks a program to end, from a hang-up to a kill -INT
+// or -QUIT sent from outside (Ctrl-C in the program is a key).
+INSTANTIATE_TEST_SUITE_P(Signals, ZurerurToldToEnd,
+                         ::testing::Values(SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU),
+                         [](const auto& p) { return std::string(sigabbrev_np(p.param)); });
 
 }  // namespace
