@@ -17,7 +17,7 @@ namespace console {
 // waits for a key: SIGINT is only noted (BreakRequested). SIGTERM, SIGHUP,
 // SIGQUIT, SIGXCPU, the other requests to end and the fatal signals give the
 // terminal back and end the program as the signal would; SIGTSTP gives it
-// back, stops, and takes it again on SIGCONT. A resize and a return from a stop ask for a redraw. Only
+// back and stops, and SIGCONT takes it again after any stop. A resize and a return from a stop ask for a redraw. Only
 // one session can exist at a time.
 class TerminalSession {
 public:

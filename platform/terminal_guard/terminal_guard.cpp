@@ -105,6 +105,14 @@ void OnInterrupt(int, siginfo_t*, void*) {
     errno = savedErrno;
 }
 
+// After a stop: the modes the program held, and a note for it to draw its
+// screen again.
+void TakeAgain() {
+    tcsetattr(g_fd, TCSANOW, &g_taken);
+    g_continued = 1;
+    Wake();
+}
+
 void OnStop(int);
 
 void InstallStopHandler() {
@@ -129,11 +137,16 @@ void OnStop(int) {
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     raise(SIGTSTP);  // stops here until SIGCONT
     InstallStopHandler();
-    if (wasActive) {
-        tcsetattr(g_fd, TCSANOW, &g_taken);
-        g_continued = 1;
-        Wake();
-    }
+    if (wasActive) TakeAgain();
+    errno = savedErrno;
+}
+
+// A stop that no handler saw (SIGSTOP) gave nothing back, but whoever had
+// the terminal meanwhile (a shell) may have set its own modes and written
+// over the screen.
+void OnContinue(int) {
+    const int savedErrno = errno;
+    if (g_active) TakeAgain();
     errno = savedErrno;
 }
 
@@ -191,12 +204,17 @@ bool Install(int fd, Policy policy) {
     if (takeStop) InstallStopHandler();
     Remember(SIGTSTP, old, takeStop);
 
-    struct sigaction sa {};
-    sa.sa_handler = OnResize;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGWINCH, &sa, &old);
-    Remember(SIGWINCH, old, true);
+    auto noteWith = [](int sig, void (*handler)(int)) {
+        struct sigaction sa {};
+        struct sigaction before {};
+        sa.sa_handler = handler;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(sig, &sa, &before);
+        Remember(sig, before, true);
+    };
+    noteWith(SIGCONT, OnContinue);
+    noteWith(SIGWINCH, OnResize);
 
     static bool atExitRegistered = false;
     if (!atExitRegistered) {

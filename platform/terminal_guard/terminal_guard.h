@@ -7,9 +7,11 @@
 // that undo the program's own: colours, cursor, margins, alternate screen,
 // mouse, paste). A fatal signal does that, then goes on to the handler that
 // was there before (the default, or a sanitizer's). SIGTSTP gives the
-// terminal back before the process stops, and on SIGCONT sets the modes the
-// program held again and notes the continuing. SIGWINCH is noted. The exit
-// of the process gives the terminal back as a last resort. Signals found ignored
+// terminal back before the process stops; SIGCONT, after a stop of either
+// kind (SIGTSTP, or SIGSTOP sent from outside, which nothing can catch),
+// sets the modes the program held again and notes the continuing, so that
+// the program draws its screen anew. SIGWINCH is noted. The exit of the
+// process gives the terminal back as a last resort. Signals found ignored
 // stay ignored, and a program's own handlers stay. A noted signal makes
 // WakeFd() readable, so an input wait sees it at once. Everything a handler
 // does is async-signal-safe.
@@ -62,7 +64,7 @@ int WakeFd();
 
 struct Notices {
     bool resized = false;
-    bool continued = false;    // after a stop (SIGTSTP, then SIGCONT)
+    bool continued = false;    // after a stop (SIGCONT)
     bool interrupted = false;  // the break key (SIGINT), once it came
     int endSignal = 0;         // the first request to end as a notice, once one came
 };

@@ -198,6 +198,28 @@ TEST_F(TerminalGuardTest, StopGivesTheTerminalBackAndContinuingTakesItAgain) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+TEST_F(TerminalGuardTest, ContinuingAfterAStopFromOutsideTakesTheTerminalAgain) {
+    const pid_t pid = Start(kFullScreen, [this] {
+        raise(SIGSTOP);  // as kill -STOP from outside: no handler sees it
+        termios modes{};
+        tcgetattr(slave_, &modes);
+        int failed = Check(!(modes.c_lflag & ICANON), "the program's modes again");
+        failed += Check(WakeFdReadable(), "the continuing wakes the wait");
+        failed += Check(terminal_guard::TakeNotices().continued, "the continuing is noted, for a redraw");
+        return failed;
+    });
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
+    termios shell{};
+    tcgetattr(slave_, &shell);
+    shell.c_lflag |= ICANON | ECHO;
+    tcsetattr(slave_, TCSANOW, &shell);  // a shell took the terminal meanwhile
+    kill(pid, SIGCONT);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 TEST_F(TerminalGuardTest, ExitGivesTheTerminalBackWhileItIsHeld) {
     const pid_t pid = Start({}, [] {
         std::exit(7);

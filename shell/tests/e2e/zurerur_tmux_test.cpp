@@ -270,4 +270,25 @@ INSTANTIATE_TEST_SUITE_P(Signals, ZurerurToldToEnd,
                          ::testing::Values(SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU),
                          [](const auto& p) { return std::string(sigabbrev_np(p.param)); });
 
+TEST_F(ZurerurAtTheEdges, AfterAStopAndAContinueFromOutsideItTakesTheTerminalAgainAndRedraws) {
+    Launch("");
+    tmux_.sendKeys({"a verse"}, true);
+    ASSERT_TRUE(tmux_.waitForText("a verse")) << tmux_.text();
+    const std::string pid = ProgramPid();
+    ASSERT_FALSE(pid.empty());
+    ASSERT_EQ(RunProgram({"kill", "-STOP", pid}, nullptr), 0);
+    // Meanwhile another program has the terminal: its own modes, its text.
+    const std::string tty = tmux_.format("#{pane_tty}");
+    ASSERT_EQ(RunProgram({"stty", "-F", tty, "sane"}, nullptr), 0);
+    std::ofstream(tty) << "\x1b[2J\x1b[Hwritten meanwhile" << std::flush;
+    ASSERT_TRUE(tmux_.waitForText("written meanwhile")) << tmux_.text();
+    ASSERT_EQ(RunProgram({"kill", "-CONT", pid}, nullptr), 0);
+    ASSERT_TRUE(tmux_.waitFor([&] {
+        const std::string text = tmux_.text();
+        return text.find("written meanwhile") == std::string::npos && text.find("a verse") != std::string::npos;
+    })) << tmux_.text();
+    tmux_.sendKeys({" goes on"}, true);
+    EXPECT_TRUE(tmux_.waitForText("a verse goes on")) << "each key arrives as it is typed\n" << tmux_.text();
+}
+
 }  // namespace
