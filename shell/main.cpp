@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "ncurses_terminal.h"
 #include "printer.h"
 #include "process_signals.h"
@@ -36,6 +37,9 @@ int Run(int argc, char** argv, int& endSignal) {
 
 int main(int argc, char** argv) {
     host::TreatFileSizeLimitAsWriteError();
+    // Names typed later are taken to lie here even should the folder go
+    // away meanwhile.
+    host::RememberCurrentDirectory();
     int endSignal = 0;
     const int status = Run(argc, argv, endSignal);
     host::EndAsSignalWould(endSignal);  // everything is put away

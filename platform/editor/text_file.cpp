@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "file_system.h"
 #include "write_all.h"
 
 namespace {
@@ -225,10 +226,10 @@ std::string BackupName(const std::string& path) {
     return p.string();
 }
 
-std::string FullPath(const std::string& name) {
+std::optional<std::string> FullPath(const std::string& name) {
     if (name.empty()) return name;
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, ec);
-    if (ec) return name;
-    return absolute.lexically_normal().string();
+    if (host::IsAbsolutePath(name)) return host::NormalizePath(name);
+    const std::string here = host::CurrentDirectory();
+    if (here.empty()) return std::nullopt;
+    return host::NormalizePath(host::JoinPath(here, name));
 }

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "gap_buffer.h"
@@ -39,5 +40,7 @@ enum class WriteStatus { Written, CreateError, WriteError };
 // The directory and base name of path with the extension ".BAK".
 std::string BackupName(const std::string& path);
 
-// name as an absolute, normalised path; empty stays empty.
-std::string FullPath(const std::string& name);
+// name as an absolute, normalised path, a relative one taken from the
+// current directory (host::CurrentDirectory); nothing for a relative name
+// when no current directory is known. Empty stays empty.
+std::optional<std::string> FullPath(const std::string& name);

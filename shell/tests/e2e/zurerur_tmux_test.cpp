@@ -5,9 +5,11 @@
 // printer that lingers, a hang-up.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -234,6 +236,37 @@ TEST_F(ZurerurAtTheEdges, APrintCommandThatLingersDoesNotHoldTheProgram) {
     tmux_.sendKeys({"n"});
     EXPECT_TRUE(tmux_.waitForText("ended with 0", std::chrono::milliseconds(8000)))
         << "the job is waited for a short time only: " << tmux_.text();
+}
+
+TEST_F(ZurerurAtTheEdges, AFolderRemovedFromOutsideStaysWhereNamesAreTakenNotTheRoot) {
+    Launch("mkdir gone && cd gone &&");
+    std::filesystem::remove_all(tmux_.dir() + "/gone");
+    tmux_.sendKeys({"verse"}, true);
+    tmux_.sendKeys({"M-f", "a"});
+    ASSERT_TRUE(tmux_.waitForText("Save file as")) << tmux_.text();
+    EXPECT_NE(tmux_.text().find("/gone/*.Rhy"), std::string::npos) << "the folder, not the root\n" << tmux_.text();
+    tmux_.sendKeys({"rel"}, true);
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitForText("Cannot open directory")) << tmux_.text();
+    EXPECT_NE(tmux_.text().find("such file or directory."), std::string::npos) << tmux_.text();
+}
+
+TEST_F(ZurerurAtTheEdges, StartedInAFolderTheSystemCannotTellANameTypedIsReportedNotTakenFromTheRoot) {
+    // A path longer than PATH_MAX below a folder that cannot be read.
+    const std::string level(201, 'd');
+    std::string before = "mkdir locked && cd locked && for i in $(seq 22); do mkdir " + level + " && cd " + level +
+                         " || exit; done && chmod 300 '" + tmux_.dir() + "/locked' && ";
+    // Root reads any folder; without these it is bound as others are.
+    if (::geteuid() == 0) before += "setpriv --bounding-set -dac_override,-dac_read_search,-fowner";
+    Launch(before);
+    tmux_.sendKeys({"M-F2"});
+    ASSERT_TRUE(tmux_.waitForText("Open file")) << tmux_.text();
+    tmux_.sendKeys({"deep.Rhy"}, true);
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitForText("Error reading file deep.Rhy.")) << tmux_.text();
+    tmux_.sendKeys({"Enter"});
+    EXPECT_TRUE(tmux_.waitFor([&] { return tmux_.text().find("deep.Rhy") == std::string::npos; })) << tmux_.text();
+    std::filesystem::permissions(tmux_.dir() + "/locked", std::filesystem::perms::owner_all);
 }
 
 class ZurerurToldToEnd : public ZurerurAtTheEdges, public ::testing::WithParamInterface<int> {};
