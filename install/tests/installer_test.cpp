@@ -172,7 +172,7 @@ TEST_F(InstallerTest, NAsksAgainWithTheFirstDefaults) {
 
 TEST_F(InstallerTest, EscEndsTheDialogueAtTheSourcePromptAndAtTheConfirmation) {
     for (const std::u32string& keys : {std::u32string(U"\x1b\r"), std::u32string(U"\r\r\x1b\r")}) {
-        EXPECT_EQ(Run(keys), 0);
+        EXPECT_EQ(Run(keys), kNotCompletedStatus);
         ExpectEndPanel(console_->ScreensAtKeys().back(), false);
         EXPECT_EQ(console_->KeysLeft(), 0u);
         EXPECT_TRUE(fs::is_empty(home_)) << "nothing is created or copied";
@@ -197,7 +197,7 @@ TEST_F(InstallerTest, TypedDestinationIsUsedAsTyped) {
 
 TEST_F(InstallerTest, AFailingStepEndsNotCompleted) {
     fs::remove(floppy_ / "Go.txt");
-    EXPECT_EQ(Run(U"\r\ry\r"), 0);
+    EXPECT_EQ(Run(U"\r\ry\r"), kNotCompletedStatus) << "a script that runs the installer can tell";
     ExpectEndPanel(AtKey(3), false);
     ExpectInstalledIn(home_ / "Rhyme", 14);
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), ReadFileBytes(floppy_ / "Rhyme.bat"))
@@ -206,7 +206,7 @@ TEST_F(InstallerTest, AFailingStepEndsNotCompleted) {
 }
 
 TEST_F(InstallerTest, BadDestinationIsToldInTheUpperPanel) {
-    EXPECT_EQ(Run(U"\rC:\ry\r\r"), 0);
+    EXPECT_EQ(Run(U"\rC:\ry\r\r"), kNotCompletedStatus);
     const TextScreen& error = AtKey(5);
     EXPECT_EQ(Row(error, 9), "  Error: bad path name entered.  Press Enter:");
     EXPECT_EQ(error.CursorColumn(), 47);

@@ -151,7 +151,7 @@ installer_mode() {
   # disk: "not completed", no copy cut short, the terminal given back.
   rm -rf "$home/Rhyme"
   install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' bash -c 'ulimit -f 100; exec ./Install.exe'" "not completed."
-  wait_status 0
+  wait_status 1
   cmp -s "$dist/AlphaFl.dat" "$home/Rhyme/AlphaFl.dat" || fail "the files below the limit were not copied"
   [[ ! -e $home/Rhyme/AlphaTab.dat ]] || fail "a copy cut short at the limit was left"
 

@@ -28,7 +28,8 @@ enum class WriteStatus { Written, CreateError, WriteError };
 // step do not stop the save. A file whose owner cannot be kept, or that
 // has other names (hard links), is written over where it stands, after the
 // room the text needs was claimed, and its backup is a copy; so is any
-// file in a directory that takes no new names, which keeps no backup.
+// file in a directory that takes no new names, which keeps no backup. New
+// files that a process killed while saving left beside it are removed.
 [[nodiscard]] WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, bool backup);
 
 // Writes text to path as a new file of the given permissions (less the
