@@ -4,6 +4,7 @@
 
 #include "dialogue.h"
 #include "install_fixture.h"
+#include "launcher.h"
 
 namespace install {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(InstallerTest, DefaultsTakenWithEnterInstallIntoCRhyme) {
 
     ExpectInstalledIn(home_ / "Rhyme");
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n");
-    EXPECT_TRUE(fs::exists(home_ / "Rhyme" / "rhyme"));
+    EXPECT_TRUE(fs::exists(home_ / "Rhyme" / kShellLauncherName));
     EXPECT_EQ(drives_.CurrentDirectory(), "C:\\Rhyme") << "the installer ends where Rhyme.bat lies";
 }
 
@@ -202,7 +203,7 @@ TEST_F(InstallerTest, AFailingStepEndsNotCompleted) {
     ExpectInstalledIn(home_ / "Rhyme", 14);
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), ReadFileBytes(floppy_ / "Rhyme.bat"))
         << "no launcher written";
-    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "rhyme"));
+    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / kShellLauncherName));
 }
 
 TEST_F(InstallerTest, BadDestinationIsToldInTheUpperPanel) {
@@ -240,7 +241,7 @@ TEST_F(InstallerTest, CtrlBreakWhileCopyingLeavesWhatWasCopied) {
     EXPECT_EQ(Row(Final(), 10), "  Copying file 3^C");
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Zurerur.exe"), ReadFileBytes(floppy_ / "Zurerur.exe"));
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "RhymTab.dat"), ReadFileBytes(floppy_ / "RhymTab.dat"));
-    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "rhyme"));
+    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / kShellLauncherName));
 }
 
 TEST_F(InstallerTest, DefaultSource) {
