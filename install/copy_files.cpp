@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "file_beside.h"
+#include "file_system.h"
 #include "installed_files.h"
 #include "write_all.h"
 
@@ -85,8 +88,16 @@ void FileCopier::CopyOneFile(const std::string& name) {
         console_.NewLine();
         return;
     }
-    Descriptor copy(copyPath ? open(copyPath->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1);
-    if (!copy.Valid()) {
+    // Only a whole copy may stand under the name: a program or data file
+    // cut short (a full disk, an installation ended part-way) would fail
+    // later, far from the cause. Until the copy is whole, the name holds
+    // what it held before.
+    std::optional<host::FileBeside> copy;
+    if (copyPath && !host::IsDirectory(*copyPath)) {
+        host::RemoveLeftoversBeside(*copyPath);
+        copy.emplace(*copyPath, 0600);
+    }
+    if (!copy || !copy->Valid()) {
         copyOk_ = false;
         console_.NewLine();
         return;
@@ -100,22 +111,17 @@ void FileCopier::CopyOneFile(const std::string& name) {
             whole = got == 0;
             break;
         }
-        if (!host::WriteAll(copy.Get(), std::string_view(buffer, static_cast<std::size_t>(got)))) {
+        if (!host::WriteAll(copy->Fd(), std::string_view(buffer, static_cast<std::size_t>(got)))) {
             whole = false;
             break;
         }
     }
     // The mode may not be settable (some file systems); the copy is still good.
-    fchmod(copy.Get(), InstalledMode(sourceInfo.st_mode));
-    if (!copy.Close()) whole = false;
+    fchmod(copy->Fd(), InstalledMode(sourceInfo.st_mode));
+    whole = copy->Close() && whole && copy->TakeName();
     source.Close();
     console_.NewLine();
-    if (!whole) {
-        // Only a whole copy may stand under the name: a program or data file
-        // cut short would fail later, far from the cause.
-        unlink(copyPath->c_str());
-        copyOk_ = false;
-    }
+    if (!whole) copyOk_ = false;
 }
 
 Outcome CopyFiles(console::Console& console, const host::DosDrives& drives, const std::string& SourcePath) {

@@ -22,6 +22,12 @@ inline constexpr std::size_t kCopyBufferSize = 2048;
 // 2048-byte blocks, with a numbered progress line and one dot per block read
 // (shown before the read, and one more for the final empty read).
 //
+// Each copy is written under a hidden name beside its place and takes its
+// name only once it is whole (host::FileBeside), so that a copy cut short
+// (disk full, the installation ended part-way, even by SIGKILL) never
+// stands under the name; what stood there before stays until then. The
+// hidden copies a killed installation left are removed on the next one.
+//
 // The first file that cannot be copied whole stops the copying: a source
 // that cannot be opened as a file (no progress line), a copy that cannot be
 // created (a progress line without dots), or a read error or short write

@@ -1,10 +1,8 @@
 #include "installed_files.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "file_beside.h"
 #include "write_all.h"
 
 namespace install {
@@ -16,17 +14,11 @@ mode_t InstalledMode(mode_t wanted) {
 }
 
 bool ReplaceWithText(const std::string& path, std::string_view text, mode_t mode) {
-    std::size_t slash = path.rfind('/');
-    std::string temporary =
-        slash == std::string::npos ? "." + path : path.substr(0, slash + 1) + "." + path.substr(slash + 1);
-    temporary += ".XXXXXX";
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = host::WriteAll(fd, text) && fchmod(fd, mode) == 0;
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    host::RemoveLeftoversBeside(path);
+    host::FileBeside file(path, 0600);
+    if (!file.Valid()) return false;
+    const bool written = host::WriteAll(file.Fd(), text) && fchmod(file.Fd(), mode) == 0;
+    return file.Close() && written && file.TakeName();
 }
 
 }  // namespace install

@@ -24,7 +24,7 @@ int RunInstaller(console::Console& console, host::DosDrives& drives) {
     }
     ShowEnd(console, InstallOk);
     RestoreScreen(console);
-    return 0;
+    return InstallOk ? 0 : kNotCompletedStatus;
 }
 
 }  // namespace install

@@ -17,10 +17,11 @@ std::string RhymeBatText(std::string_view DestPath);
 // quote written as '\'' — no character inside can change what the shell runs.
 std::string ShellQuoted(std::string_view text);
 
-// The POSIX launcher `rhyme`: a shell script that starts the installed
-// program with the destination's host directory as its data directory.
+// The POSIX launcher `zurerur`, named like the packaged command (`rhyme` is
+// the command-line lookup): a shell script that starts the installed program
+// with the destination's host directory as its data directory.
 std::string ShellLauncherText(std::string_view program, std::string_view dataDir);
-inline constexpr const char* kShellLauncherName = "rhyme";
+inline constexpr const char* kShellLauncherName = "zurerur";
 
 // Drops one trailing backslash from DestPath, then writes Rhyme.bat and,
 // beside it, the shell launcher into the current directory, each whole or

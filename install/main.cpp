@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "dos_drives.h"
+#include "file_system.h"
 #include "installer.h"
 #include "process_signals.h"
 #include "terminal_console.h"
@@ -36,8 +37,7 @@ int main(int, char** argv) {
     // when a copy meets the file-size limit, not in the middle of the copy.
     host::TreatFileSizeLimitAsWriteError();
     host::DosDrives drives = host::DosDrives::FromEnvironment(std::getenv, ProgramDirectory(argv[0]), HomeDirectory());
-    std::error_code error;
-    drives.StartIn(std::filesystem::current_path(error).string());
+    drives.StartIn(host::CurrentDirectory());
 
     console::TerminalConsole console;
     if (!console.Active()) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include "write_all.h"
 
@@ -57,18 +58,27 @@ std::string ReadAll(int fd) {
 
 }  // namespace
 
-void PrintText(std::string_view text, host::Printer& printer) {
+bool PrintText(std::string_view text, host::Printer& printer, std::string& reason) {
+    const auto failed = [&](const char* what) {
+        reason = std::string(what) + " the scratch file " + kScratchFileName + ": " + std::strerror(errno);
+        return false;
+    };
     const int out = CreateScratchFile();
-    if (out < 0) return;
+    if (out < 0) return failed("cannot make");
     const bool written = host::WriteAll(out, text);
+    const int writeError = errno;
     close(out);
-    if (written) {
-        const int in = open(kScratchFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (in >= 0) {
-            const std::string job = PrinterLines(ReadAll(in));
-            close(in);
-            if (!job.empty()) printer.Print(job);
-        }
+    bool printed = false;
+    if (!written) {
+        errno = writeError;
+        printed = failed("cannot write");
+    } else if (const int in = open(kScratchFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC); in < 0) {
+        printed = failed("cannot read back");
+    } else {
+        const std::string job = PrinterLines(ReadAll(in));
+        close(in);
+        printed = job.empty() || printer.Print(job, reason);
     }
     unlink(kScratchFileName);
+    return printed;
 }

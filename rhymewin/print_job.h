@@ -3,13 +3,16 @@
 // most 255 characters followed by CR LF, up to a Ctrl-Z if there is one.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "printer.h"
 
 inline constexpr const char* kScratchFileName = "Temporar.tmp";
 
-// Prints text on printer. Nothing is reported: when the scratch file cannot
-// be made or written, nothing is printed. The scratch file never outlives
+// Prints text on printer. False, reason saying why, when the print could
+// not be handed to the printer: the scratch file could not be made, written
+// or read back, or the printer took no job; nothing is printed then. An
+// empty text prints nothing and succeeds. The scratch file never outlives
 // the call, and a link standing under its name is never written through.
-void PrintText(std::string_view text, host::Printer& printer);
+[[nodiscard]] bool PrintText(std::string_view text, host::Printer& printer, std::string& reason);

@@ -1,5 +1,6 @@
 #include "rhyme_editor.h"
 
+#include "message_box.h"
 #include "print_job.h"
 #include "rhyme_commands.h"
 #include "rhyme_dialogs.h"
@@ -104,4 +105,7 @@ LookupStatus TRhymeEditor::FillRhymeList(const std::string& word) {
     return status;
 }
 
-void TRhymeEditor::Print() { PrintText(text(), printer_); }
+void TRhymeEditor::Print() {
+    std::string reason;
+    if (!PrintText(text(), printer_, reason)) MessageBox("Cannot print: " + reason + ".", mfError | mfOKButton);
+}

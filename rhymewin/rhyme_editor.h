@@ -26,7 +26,8 @@ public:
     bool IsRhyme() const { return engine_ != nullptr; }
     bool IsClipboard() const { return isClipboard(); }
 
-    // Prints the whole text.
+    // Prints the whole text; a print that cannot be handed to the printer
+    // is reported in an error box.
     void Print();
 
     void handleEvent(TEvent& event) override;

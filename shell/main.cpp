@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "ncurses_terminal.h"
 #include "printer.h"
 #include "process_signals.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// Runs the program; the signal that ended it early (SIGHUP, SIGTERM) in
-// endSignal, 0 when none did.
+// Runs the program; the signal that ended it early (SIGHUP, SIGTERM, SIGINT
+// and the others that ask a program to end) in endSignal, 0 when none did.
 int Run(int argc, char** argv, int& endSignal) {
     std::string error;
     std::unique_ptr<NcursesTerminal> terminal = NcursesTerminal::open(error);
@@ -36,6 +37,9 @@ int Run(int argc, char** argv, int& endSignal) {
 
 int main(int argc, char** argv) {
     host::TreatFileSizeLimitAsWriteError();
+    // Names typed later are taken to lie here even should the folder go
+    // away meanwhile.
+    host::RememberCurrentDirectory();
     int endSignal = 0;
     const int status = Run(argc, argv, endSignal);
     host::EndAsSignalWould(endSignal);  // everything is put away

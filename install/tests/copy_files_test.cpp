@@ -1,5 +1,11 @@
 #include "copy_files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
 #include "file_size_limit.h"
 #include "install_fixture.h"
 #include "screens.h"
@@ -199,6 +205,82 @@ TEST_F(CopyFilesTest, AShortWriteFailsTheInstallation) {
     EXPECT_EQ(LastLine(), "  Copying file 1..");
     EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "Zurerur.exe")) << "no copy cut short is left";
     EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "RhymTab.dat"));
+}
+
+// The names in dir that start with a dot: the copies not yet whole.
+std::vector<std::string> HiddenNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(CopyFilesTest, ACopyEndedPartWayNeverStandsUnderItsName) {
+    // The first block of Zurerur.exe is written when its second dot is due.
+    const auto partWay = [](const console::TextScreen& s) {
+        return s.RowText(s.CursorRow()).find("Copying file 1.") != std::string::npos;
+    };
+    struct Case {
+        const char* what;
+        bool killed;  // outright (SIGKILL), else Ctrl-Break
+        const char* former;
+    };
+    const Case cases[] = {
+        {"Ctrl-Break, a first installation", false, nullptr},
+        {"Ctrl-Break, over an installation", false, "former program"},
+        {"killed, a first installation", true, nullptr},
+        {"killed, over an installation", true, "former program"},
+    };
+    const fs::path program = home_ / "Rhyme" / "Zurerur.exe";
+    for (const Case& c : cases) {
+        fs::remove(program);
+        if (c.former) WriteFileBytes(program, c.former);
+        if (c.killed) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                MemoryConsole console(U"");
+                console.BreakWhen([&](const console::TextScreen& s) {
+                    if (partWay(s)) raise(SIGKILL);
+                    return false;
+                });
+                FileCopier(console, drives_, "A:\\").CopyOneFile("Zurerur.exe");
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFSIGNALED(status)) << c.what << ": status " << status;
+            EXPECT_EQ(HiddenNames(home_ / "Rhyme").size(), 1u) << c.what << ": the copy part-way, hidden";
+        } else {
+            MemoryConsole console(U"");
+            console.BreakWhen(partWay);
+            EXPECT_THROW(FileCopier(console, drives_, "A:\\").CopyOneFile("Zurerur.exe"), MemoryConsole::ProgramExit);
+            EXPECT_EQ(HiddenNames(home_ / "Rhyme").size(), 0u) << c.what << ": the copy part-way is removed";
+        }
+        if (c.former)
+            EXPECT_EQ(ReadFileBytes(program), c.former) << c.what;
+        else
+            EXPECT_FALSE(fs::exists(program)) << c.what;
+
+        // The next installation copies it whole and clears what a killed one left.
+        FileCopier copier(console_, drives_, "A:\\");
+        copier.CopyOneFile("Zurerur.exe");
+        EXPECT_TRUE(copier.CopyOk()) << c.what;
+        EXPECT_EQ(ReadFileBytes(program), ReadFileBytes(floppy_ / "Zurerur.exe")) << c.what;
+        EXPECT_EQ(HiddenNames(home_ / "Rhyme"), std::vector<std::string>{}) << c.what;
+    }
+}
+
+TEST_F(CopyFilesTest, AHiddenCopyOfAnInstallationStillRunningIsLeftAlone) {
+    const std::string running = ".Zurerur.exe." + std::to_string(getppid()) + "-0";
+    const std::string other = ".Zurerur.exe.notes";
+    WriteFileBytes(home_ / "Rhyme" / running, "part");
+    WriteFileBytes(home_ / "Rhyme" / other, "kept");
+    FileCopier copier(console_, drives_, "A:\\");
+    copier.CopyOneFile("Zurerur.exe");
+    EXPECT_TRUE(copier.CopyOk());
+    std::vector<std::string> hidden = HiddenNames(home_ / "Rhyme");
+    std::sort(hidden.begin(), hidden.end());
+    EXPECT_EQ(hidden, (std::vector<std::string>{running, other}));
 }
 
 }  // namespace

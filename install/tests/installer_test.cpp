@@ -4,6 +4,7 @@
 
 #include "dialogue.h"
 #include "install_fixture.h"
+#include "launcher.h"
 
 namespace install {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(InstallerTest, DefaultsTakenWithEnterInstallIntoCRhyme) {
 
     ExpectInstalledIn(home_ / "Rhyme");
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "Echo Off\r\nC:\\Rhyme\\Zurerur C:\\Rhyme\r\n");
-    EXPECT_TRUE(fs::exists(home_ / "Rhyme" / "rhyme"));
+    EXPECT_TRUE(fs::exists(home_ / "Rhyme" / kShellLauncherName));
     EXPECT_EQ(drives_.CurrentDirectory(), "C:\\Rhyme") << "the installer ends where Rhyme.bat lies";
 }
 
@@ -172,7 +173,7 @@ TEST_F(InstallerTest, NAsksAgainWithTheFirstDefaults) {
 
 TEST_F(InstallerTest, EscEndsTheDialogueAtTheSourcePromptAndAtTheConfirmation) {
     for (const std::u32string& keys : {std::u32string(U"\x1b\r"), std::u32string(U"\r\r\x1b\r")}) {
-        EXPECT_EQ(Run(keys), 0);
+        EXPECT_EQ(Run(keys), kNotCompletedStatus);
         ExpectEndPanel(console_->ScreensAtKeys().back(), false);
         EXPECT_EQ(console_->KeysLeft(), 0u);
         EXPECT_TRUE(fs::is_empty(home_)) << "nothing is created or copied";
@@ -197,16 +198,16 @@ TEST_F(InstallerTest, TypedDestinationIsUsedAsTyped) {
 
 TEST_F(InstallerTest, AFailingStepEndsNotCompleted) {
     fs::remove(floppy_ / "Go.txt");
-    EXPECT_EQ(Run(U"\r\ry\r"), 0);
+    EXPECT_EQ(Run(U"\r\ry\r"), kNotCompletedStatus) << "a script that runs the installer can tell";
     ExpectEndPanel(AtKey(3), false);
     ExpectInstalledIn(home_ / "Rhyme", 14);
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), ReadFileBytes(floppy_ / "Rhyme.bat"))
         << "no launcher written";
-    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "rhyme"));
+    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / kShellLauncherName));
 }
 
 TEST_F(InstallerTest, BadDestinationIsToldInTheUpperPanel) {
-    EXPECT_EQ(Run(U"\rC:\ry\r\r"), 0);
+    EXPECT_EQ(Run(U"\rC:\ry\r\r"), kNotCompletedStatus);
     const TextScreen& error = AtKey(5);
     EXPECT_EQ(Row(error, 9), "  Error: bad path name entered.  Press Enter:");
     EXPECT_EQ(error.CursorColumn(), 47);
@@ -240,7 +241,7 @@ TEST_F(InstallerTest, CtrlBreakWhileCopyingLeavesWhatWasCopied) {
     EXPECT_EQ(Row(Final(), 10), "  Copying file 3^C");
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Zurerur.exe"), ReadFileBytes(floppy_ / "Zurerur.exe"));
     EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "RhymTab.dat"), ReadFileBytes(floppy_ / "RhymTab.dat"));
-    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / "rhyme"));
+    EXPECT_FALSE(fs::exists(home_ / "Rhyme" / kShellLauncherName));
 }
 
 TEST_F(InstallerTest, DefaultSource) {

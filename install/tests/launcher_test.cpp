@@ -71,9 +71,10 @@ TEST_F(LauncherTest, ShellLauncherStartsTheProgramWithItsDirectoryWhateverThePat
     fs::path dir = base_ / nasty / "Rhyme";
     WriteFileBytes(dir / "Zurerur.exe", "#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > \"$1/../args\"\n");
     fs::permissions(dir / "Zurerur.exe", fs::perms(0755));
-    EXPECT_NE(ModeOf(dir / "rhyme") & S_IXUSR, 0u);
+    EXPECT_NE(ModeOf(dir / kShellLauncherName) & S_IXUSR, 0u);
 
-    std::string command = "cd " + ShellQuoted(base_.string()) + " && " + ShellQuoted((dir / "rhyme").string());
+    std::string command =
+        "cd " + ShellQuoted(base_.string()) + " && " + ShellQuoted((dir / kShellLauncherName).string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadFileBytes(base_ / nasty / "args"), (dir / "Zurerur.exe").string() + "|" + dir.string() + "|");
     EXPECT_FALSE(fs::exists(base_ / "pwned"));
@@ -83,7 +84,7 @@ TEST_F(LauncherTest, ShellLauncherUsesTheInstalledProgramsSpelling) {
     fs::create_directories(home_ / "Rhyme");
     WriteFileBytes(home_ / "Rhyme" / "ZURERUR.EXE", "");
     EXPECT_TRUE(Install("C:\\Rhyme"));
-    std::string script = ReadFileBytes(home_ / "Rhyme" / "rhyme");
+    std::string script = ReadFileBytes(home_ / "Rhyme" / kShellLauncherName);
     EXPECT_NE(script.find(ShellQuoted((home_ / "Rhyme" / "ZURERUR.EXE").string())), std::string::npos) << script;
 }
 
@@ -94,7 +95,7 @@ TEST_F(LauncherTest, LauncherModesFollowTheUmask) {
         fs::remove_all(home_ / "Rhyme");
         EXPECT_TRUE(Install("C:\\Rhyme"));
         EXPECT_EQ(ModeOf(home_ / "Rhyme" / "Rhyme.bat"), 0666 & ~mask) << std::oct << mask;
-        EXPECT_EQ(ModeOf(home_ / "Rhyme" / "rhyme"), 0777 & ~mask) << std::oct << mask;
+        EXPECT_EQ(ModeOf(home_ / "Rhyme" / kShellLauncherName), 0777 & ~mask) << std::oct << mask;
     }
     umask(saved);
 }
@@ -109,7 +110,7 @@ TEST_F(LauncherTest, ALauncherThatCannotBeWrittenWholeLeavesTheFormerOne) {
         for (bool before : {false, true}) {
             if (before) {
                 WriteFileBytes(home_ / "Rhyme" / "Rhyme.bat", "former batch");
-                WriteFileBytes(home_ / "Rhyme" / "rhyme", "former launcher");
+                WriteFileBytes(home_ / "Rhyme" / kShellLauncherName, "former launcher");
             }
             bool written = false;
             {
@@ -123,19 +124,19 @@ TEST_F(LauncherTest, ALauncherThatCannotBeWrittenWholeLeavesTheFormerOne) {
             for (const auto& entry : fs::directory_iterator(home_ / "Rhyme")) names.push_back(entry.path().filename());
             std::sort(names.begin(), names.end());
             const std::vector<std::string> expected =
-                before ? std::vector<std::string>{"Rhyme.bat", "Zurerur.exe", "rhyme"}
+                before ? std::vector<std::string>{"Rhyme.bat", "Zurerur.exe", "zurerur"}
                        : std::vector<std::string>{"Zurerur.exe"};
             EXPECT_EQ(names, expected) << limit;
             if (before) {
                 EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "Rhyme.bat"), "former batch");
-                EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / "rhyme"), "former launcher");
+                EXPECT_EQ(ReadFileBytes(home_ / "Rhyme" / kShellLauncherName), "former launcher");
             }
         }
     }
 }
 
 TEST_F(LauncherTest, ALauncherThatCannotBeWrittenFailsTheInstallation) {
-    for (const char* blocker : {"Rhyme.bat", "rhyme"}) {
+    for (const char* blocker : {"Rhyme.bat", kShellLauncherName}) {
         fs::remove_all(home_ / "Rhyme");
         fs::create_directories(home_ / "Rhyme" / blocker);
         EXPECT_FALSE(Install("C:\\Rhyme")) << blocker;

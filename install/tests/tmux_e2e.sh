@@ -78,7 +78,7 @@ expect_installed() {
     cmp -s "$from/$name" "$to/$name" || fail "$to/$name differs from the distribution"
   done
   [[ -x $to/Zurerur.exe ]] || fail "the installed program is not executable"
-  [[ -x $to/rhyme ]] || fail "no executable shell launcher"
+  [[ -x $to/zurerur ]] || fail "no executable shell launcher"
   printf 'Echo Off\r\n%s\\Zurerur %s\r\n' "$dos_dest" "$dos_dest" | cmp -s - "$to/Rhyme.bat" ||
     fail "Rhyme.bat is $(od -c "$to/Rhyme.bat")"
 }
@@ -128,7 +128,7 @@ installer_mode() {
   expect_installed "$dist" "$home/Verse/Rhyme" 'C:\Verse\Rhyme'
 
   # The shell launcher starts the installed program on its own folder.
-  start 80 25 "$work" "'$home/Verse/Rhyme/rhyme'"
+  start 80 25 "$work" "'$home/Verse/Rhyme/zurerur'"
   wait_for "stand-in for Tavin Zurerur Dictionary"
   t capture-pane -p -J -t run | grep -qF "data in [$home/Verse/Rhyme]" || fail "the launcher passed another data directory"
 
@@ -151,7 +151,7 @@ installer_mode() {
   # disk: "not completed", no copy cut short, the terminal given back.
   rm -rf "$home/Rhyme"
   install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' bash -c 'ulimit -f 100; exec ./Install.exe'" "not completed."
-  wait_status 0
+  wait_status 1
   cmp -s "$dist/AlphaFl.dat" "$home/Rhyme/AlphaFl.dat" || fail "the files below the limit were not copied"
   [[ ! -e $home/Rhyme/AlphaTab.dat ]] || fail "a copy cut short at the limit was left"
 
@@ -182,7 +182,7 @@ dist_mode() {
   install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe" "finished." 60
   wait_status 0
   expect_installed "$dist" "$home/Rhyme" 'C:\Rhyme'
-  start 80 25 "$work" "'$home/Rhyme/rhyme'"
+  start 80 25 "$work" "'$home/Rhyme/zurerur'"
   wait_for "Tavin Zurerur Dictionary   1.0" 30
 }
 

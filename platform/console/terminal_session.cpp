@@ -21,7 +21,8 @@ TerminalSession::TerminalSession(std::string_view restoreSequence) {
     if (g_sessionActive || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
     // Ctrl-C is the console's Ctrl-Break; a hang-up or a request to end ends
     // the installer at once, as it would end a DOS program.
-    if (!terminal_guard::Install(STDOUT_FILENO, {terminal_guard::Handling::Notice, terminal_guard::Handling::Fatal}))
+    if (!terminal_guard::Install(STDOUT_FILENO,
+                                 {.interruptIsBreak = true, .endRequest = terminal_guard::Handling::Fatal}))
         return;
     termios mode{};
     if (tcgetattr(STDIN_FILENO, &mode) != 0) {

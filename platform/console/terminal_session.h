@@ -15,9 +15,9 @@ namespace console {
 // Ctrl-\, Ctrl-V and Ctrl-O arrive as keys. Ctrl-C stays the interrupt key, so
 // that it is noticed while the program is busy copying as well as when it
 // waits for a key: SIGINT is only noted (BreakRequested). SIGTERM, SIGHUP,
-// SIGQUIT, SIGXCPU and the other fatal signals give the terminal back and end
-// the program as the signal would; SIGTSTP gives it back, stops, and takes it
-// again on SIGCONT. A resize and a return from a stop ask for a redraw. Only
+// SIGQUIT, SIGXCPU, the other requests to end and the fatal signals give the
+// terminal back and end the program as the signal would; SIGTSTP gives it
+// back and stops, and SIGCONT takes it again after any stop. A resize and a return from a stop ask for a redraw. Only
 // one session can exist at a time.
 class TerminalSession {
 public:

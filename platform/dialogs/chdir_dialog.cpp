@@ -14,6 +14,13 @@ void ShowCannotEnter(const std::string& directory, const std::string& reason) {
     MessageBox("Cannot enter " + directory + ": " + reason + ".", mfError | mfOKButton);
 }
 
+// A relative name with no current directory known leads nowhere known.
+bool ShowIfUnknown(const std::string& directory) {
+    if (host::IsAbsolutePath(directory)) return false;
+    ShowCannotEnter(directory.empty() ? "the directory" : directory, "the current directory is not known");
+    return true;
+}
+
 }  // namespace
 
 TChDirDialog::TChDirDialog(uint16_t historyId)
@@ -28,8 +35,10 @@ TChDirDialog::TChDirDialog(uint16_t historyId)
     insert(std::make_unique<TButton>(TRect(46, 6, 56, 8), "O~K~", cmOK, bfDefault));
     insert(std::make_unique<TButton>(TRect(46, 9, 56, 11), "~C~hdir", cmDirChange, bfNormal));
     insert(std::make_unique<TButton>(TRect(46, 12, 56, 14), "~R~evert", cmDirRevert, bfNormal));
-    std::string reason;
-    dirTree->readTree(host::NormalizePath(startDirectory_), &reason);
+    // A start that cannot be read is still shown, so that names typed go on
+    // from it; with none known the tree is empty.
+    if (!startDirectory_.empty() && !dirTree->readTree(startDirectory_, nullptr))
+        dirTree->showUnreadable(startDirectory_);
     dirLine->setText(startDirectory_);
     selectNext(false);
 }
@@ -43,6 +52,7 @@ std::string TChDirDialog::typedDirectory() const {
 }
 
 bool TChDirDialog::showTree(std::string directory) {
+    if (ShowIfUnknown(directory)) return false;
     std::string reason;
     if (!host::IsDirectory(directory)) {
         (void)host::ChangeDirectory(directory, &reason);  // it fails: only for the system's words
@@ -61,6 +71,7 @@ bool TChDirDialog::valid(Command command) {
     if (command != cmOK || !(state & sfModal)) return TDialog::valid(command);
     if (!TDialog::valid(command)) return false;
     const std::string directory = typedDirectory();
+    if (ShowIfUnknown(directory)) return false;
     std::string reason;
     if (!host::ChangeDirectory(directory, &reason)) {
         ShowCannotEnter(directory, reason);
@@ -79,7 +90,7 @@ void TChDirDialog::handleEvent(TEvent& event) {
                 break;
             case cmDirRevert:
                 clearEvent(event);
-                showTree(host::NormalizePath(startDirectory_));
+                showTree(startDirectory_);
                 break;
             default: break;
         }

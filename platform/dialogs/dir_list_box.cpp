@@ -15,7 +15,13 @@ bool TDirListBox::readTree(std::string directory, std::string* reason) {
     for (const host::DirEntry& e : entries)
         if (e.isDirectory && e.name.front() != '.') subdirs.push_back(e.name);
     std::sort(subdirs.begin(), subdirs.end());
+    show(std::move(directory), subdirs);
+    return true;
+}
 
+void TDirListBox::showUnreadable(std::string directory) { show(std::move(directory), {}); }
+
+void TDirListBox::show(std::string directory, const std::vector<std::string>& subdirs) {
     std::vector<std::string> parts;
     for (std::string p = directory; p != "/"; p = host::ParentPath(p)) parts.push_back(host::LastComponent(p));
     std::reverse(parts.begin(), parts.end());
@@ -37,7 +43,6 @@ bool TDirListBox::readTree(std::string directory, std::string* reason) {
     focused = 0;
     setRange(static_cast<int>(items_.size()));
     focusItem(static_cast<int>(parts.size()));
-    return true;
 }
 
 std::string TDirListBox::getText(int item) const { return items_[static_cast<std::size_t>(item)].text; }

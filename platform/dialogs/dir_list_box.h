@@ -26,6 +26,9 @@ public:
     // reason saying why. The path is taken by value: it may well be one of
     // the items this rebuilds (focusedPath()).
     bool readTree(std::string directory, std::string* reason);
+    // Shows the way from the root down to directory, which cannot be read,
+    // without subdirectories.
+    void showUnreadable(std::string directory);
 
     std::string getText(int item) const override;
     void focusItem(int item) override;
@@ -40,6 +43,7 @@ private:
         std::string text;
         std::string path;
     };
+    void show(std::string directory, const std::vector<std::string>& subdirs);
     void tellFocused();
 
     std::vector<Item> items_;

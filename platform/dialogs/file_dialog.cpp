@@ -74,13 +74,18 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string aTitle, std::str
     button("Cancel", cmCancel);
     insert(std::make_unique<TFileInfoPane>(TRect(1, 17, 59, 19), *fileList));
 
-    // A wildcard with a directory in front starts the list there.
+    // A wildcard with a directory in front starts the list there, else in
+    // the current directory. One that cannot be read stays the list's,
+    // empty, so that a name typed is never taken to lie elsewhere; with no
+    // current directory known, a name typed stays relative.
     const std::string pattern = wildcard.empty() ? std::string("*") : std::string(wildcard);
-    const std::string start = host::NormalizePath(host::JoinPath(host::CurrentDirectory(), pattern));
-    // ...else in the current directory, else (when that cannot be read) at the root.
-    std::string reason;
-    for (const std::string& dir : {host::ParentPath(start), host::CurrentDirectory(), std::string("/")})
-        if (fileList->readDirectory(dir, host::LastComponent(start), &reason)) break;
+    const std::string here = host::CurrentDirectory();
+    const std::string start = host::NormalizePath(host::JoinPath(here, pattern));
+    const std::string shown = host::LastComponent(start);
+    const bool listed =
+        (host::IsAbsolutePath(start) && fileList->readDirectory(host::ParentPath(start), shown, nullptr)) ||
+        (!here.empty() && fileList->readDirectory(here, shown, nullptr));
+    if (!listed) fileList->showUnreadable(here, shown);
     fileNameLine->setText(fileList->wildcard());
     selectNext(false);
 }
@@ -121,6 +126,17 @@ bool TFileDialog::valid(Command command) {
     const std::string typed = Trimmed(fileNameLine->data);
     if (typed.empty()) return false;
     const std::string path = host::NormalizePath(host::JoinPath(directory(), typed));
+    // With no directory known a name stays as typed: whoever takes it
+    // reports that it names no file known.
+    if (host::IsAbsolutePath(path) && !acceptsPlace(path)) return false;
+    if (fileName().size() > kNameMax) {
+        MessageBox("The file name is too long.", mfError | mfOKButton);
+        return false;
+    }
+    return true;
+}
+
+bool TFileDialog::acceptsPlace(const std::string& path) {
     const std::string last = host::LastComponent(path);
     if (HasWildcard(last)) {
         changeTo(host::ParentPath(path), last);
@@ -134,10 +150,6 @@ bool TFileDialog::valid(Command command) {
     std::string reason;
     if (!host::ListDirectory(host::ParentPath(path), ignored, &reason)) {
         ShowCannotList(host::ParentPath(path), reason);
-        return false;
-    }
-    if (fileName().size() > kNameMax) {
-        MessageBox("The file name is too long.", mfError | mfOKButton);
         return false;
     }
     return true;

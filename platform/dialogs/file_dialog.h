@@ -4,7 +4,10 @@
 // and pressing Enter moves there or filters the list; Enter or a double
 // click on a file chooses it. A name that does not exist yet is accepted
 // (to save as, or to open a new text), made a full path from the dialog's
-// directory, with the wildcard's extension when it has none.
+// directory, with the wildcard's extension when it has none. The dialog's
+// directory is the current directory even when that cannot be read (it was
+// removed), and none when no current directory is known: a relative name
+// then comes back as typed.
 //
 // Its data is the file name as a ShortString<255>: the name line's text
 // going in, the chosen file's full path coming out.
@@ -48,4 +51,7 @@ private:
     // Lists directory with wildcard; an error box when it cannot be read.
     // By value, as the list's own directory and wildcard may be passed.
     bool changeTo(std::string directory, std::string wildcard);
+    // Whether path (absolute) names a file in a directory that can be read;
+    // moves or filters for a directory or a wildcard.
+    bool acceptsPlace(const std::string& path);
 };

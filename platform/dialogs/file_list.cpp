@@ -38,21 +38,31 @@ bool TFileList::readDirectory(std::string directory, std::string wildcard, std::
     }
     std::sort(files.begin(), files.end(), NameBefore);
     std::sort(dirs.begin(), dirs.end(), NameBefore);
-    if (directory != "/") {
+    files.insert(files.end(), dirs.begin(), dirs.end());
+    show(std::move(files), std::move(directory), std::move(wildcard));
+    return true;
+}
+
+void TFileList::showUnreadable(std::string directory, std::string wildcard) {
+    show({}, std::move(directory), std::move(wildcard));
+}
+
+void TFileList::show(std::vector<FileEntry> entries, std::string directory, std::string wildcard) {
+    if (!directory.empty() && directory != "/") {
         FileEntry parent;
         parent.name = "..";
         parent.isDirectory = true;
-        dirs.insert(dirs.begin(), parent);
+        const auto firstDirectory =
+            std::find_if(entries.begin(), entries.end(), [](const FileEntry& e) { return e.isDirectory; });
+        entries.insert(firstDirectory, parent);
     }
-    entries_ = std::move(files);
-    entries_.insert(entries_.end(), dirs.begin(), dirs.end());
+    entries_ = std::move(entries);
     directory_ = std::move(directory);
     wildcard_ = std::move(wildcard);
     topItem = 0;
     focused = 0;
     setRange(static_cast<int>(entries_.size()));
     focusItem(0);
-    return true;
 }
 
 std::string TFileList::getText(int item) const {

@@ -29,6 +29,9 @@ public:
     // when the directory cannot be read, reason saying why. Both are taken
     // by value: they may well be this list's own (directory(), wildcard()).
     bool readDirectory(std::string directory, std::string wildcard, std::string* reason);
+    // Stands in a directory that cannot be read, listing only its parent;
+    // an empty directory (none known) lists nothing.
+    void showUnreadable(std::string directory, std::string wildcard);
 
     std::string getText(int item) const override;
     void focusItem(int item) override;
@@ -39,6 +42,9 @@ public:
     const std::string& wildcard() const { return wildcard_; }
 
 private:
+    // Lists entries (the files, then the directories), with the parent in
+    // front of the directories.
+    void show(std::vector<FileEntry> entries, std::string directory, std::string wildcard);
     void tellFocused();
 
     std::vector<FileEntry> entries_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "edit_window.h"
+#include "file_system.h"
 #include "text_file.h"
 
 namespace {
@@ -31,8 +32,9 @@ std::string WriteUnderFreeName(const fs::path& base, const TFileEditor& editor, 
 
 std::vector<EmergencyCopy> WriteEmergencyCopies(const TGroup& group, const std::string& untitledName) {
     std::vector<EmergencyCopy> copies;
-    std::error_code ec;
-    const fs::path here = fs::current_path(ec);
+    // Empty when not known: the system then takes an untitled text's name
+    // in the directory the process is in.
+    const fs::path here = host::CurrentDirectory();
     const char* home = std::getenv("HOME");
     for (TView* view : group.subviews()) {
         const auto* window = dynamic_cast<const TEditWindow*>(view);

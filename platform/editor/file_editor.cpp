@@ -1,12 +1,22 @@
 #include "file_editor.h"
 
+#include <optional>
+
 #include "group.h"
 #include "text_file.h"
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar, TIndicator* aIndicator,
                          const std::string& aFileName)
-    : TEditor(bounds, aHScrollBar, aVScrollBar, aIndicator), fileName(FullPath(aFileName)) {
-    if (isValid && !fileName.empty()) isValid = loadFile();
+    : TEditor(bounds, aHScrollBar, aVScrollBar, aIndicator), fileName(aFileName) {
+    if (!isValid || fileName.empty()) return;
+    if (const std::optional<std::string> full = FullPath(fileName)) {
+        fileName = *full;
+        isValid = loadFile();
+    } else {
+        // A relative name with no current directory known names no file.
+        EditorDialog(edReadError, &fileName);
+        isValid = false;
+    }
 }
 
 bool TFileEditor::loadFile() {
@@ -31,10 +41,23 @@ bool TFileEditor::save() { return fileName.empty() ? saveAs() : saveFile(); }
 bool TFileEditor::saveAs() {
     std::string name = fileName;
     if (EditorDialog(edSaveAs, &name) == cmCancel) return false;
-    fileName = FullPath(name);
+    const std::optional<std::string> full = FullPath(name);
+    if (!full) {
+        EditorDialog(edCreateError, &name);
+        return false;
+    }
+    const std::string previous = fileName;
+    fileName = *full;
     message(owner, evBroadcast, cmUpdateTitle, nullptr);
     const bool saved = saveFile();
-    if (!keepsFileName()) fileName.clear();
+    if (!saved) {
+        // Nothing was written under the new name: the text stays the file
+        // it was, under its title.
+        fileName = previous;
+        message(owner, evBroadcast, cmUpdateTitle, nullptr);
+    } else if (!keepsFileName()) {
+        fileName.clear();
+    }
     return saved;
 }
 

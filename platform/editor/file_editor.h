@@ -9,7 +9,8 @@
 
 class TFileEditor : public TEditor {
 public:
-    // A non-empty fileName is made a full path and loaded.
+    // A non-empty fileName is made a full path and loaded; a relative one
+    // while no current directory is known fails (edReadError).
     TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
                 const std::string& fileName);
 
@@ -20,7 +21,8 @@ public:
     // Saves under fileName, or asks for a name when there is none.
     [[nodiscard]] virtual bool save();
     // Asks for a name (edSaveAs), takes it as fileName, tells the window
-    // (cmUpdateTitle) and saves.
+    // (cmUpdateTitle) and saves. A relative name while no current directory
+    // is known, or a save that fails, leaves fileName as it was.
     [[nodiscard]] virtual bool saveAs();
     // Writes the text to fileName, and then endingLineBreak(); on success
     // the text is not modified. The text itself stays as it is.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "file_beside.h"
+#include "file_system.h"
 #include "write_all.h"
 
 namespace {
@@ -80,21 +82,6 @@ std::optional<std::string> FileBehindLinks(const std::string& path) {
     return std::nullopt;
 }
 
-// A new file beside target, under a hidden name of its own; its name in
-// name. Negative when the directory takes no new file.
-int CreateBeside(const std::string& target, mode_t mode, std::string& name) {
-    static unsigned counter = 0;
-    const fs::path p(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string hidden =
-            "." + p.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        name = (p.parent_path() / hidden).string();
-        const int fd = CreateNew(name, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 // Gives a file just made the owner and the permissions of old; false when
 // the owner cannot be kept.
 bool TakeOver(int fd, const struct stat& old) {
@@ -109,11 +96,10 @@ bool TakeOver(int fd, const struct stat& old) {
 // old's owner and permissions as far as they can be kept. Best effort:
 // failures leave path as it was.
 void WriteCopy(const std::string& path, const Bytes& bytes, const struct stat& old) {
-    std::string temp;
-    Fd fd(CreateBeside(path, 0600, temp));
-    if (!fd.ok()) return;
-    TakeOver(fd.get(), old);
-    if (!FillAndClose(fd, bytes) || ::rename(temp.c_str(), path.c_str()) != 0) ::unlink(temp.c_str());
+    host::FileBeside copy(path, 0600);
+    if (!copy.Valid()) return;
+    TakeOver(copy.Fd(), old);
+    if (WriteText(copy.Fd(), bytes) && copy.Close()) (void)copy.TakeName();
 }
 
 // Keeps a copy of the file at target (old describes it) under bak.
@@ -192,25 +178,20 @@ WriteStatus WriteTextFile(const std::string& path, const GapBuffer& buffer, std:
     const std::string* keptBackup = backup && existed && bak != target ? &bak : nullptr;
     if (existed && old.st_nlink > 1) return OverwriteInPlace(target, text, old, keptBackup);
 
-    std::string temp;
-    Fd fd(CreateBeside(target, existed ? 0600 : 0666, temp));
-    if (!fd.ok()) return existed ? OverwriteInPlace(target, text, old, nullptr) : WriteStatus::CreateError;
-    if (existed && !TakeOver(fd.get(), old)) {
-        fd.close();
-        ::unlink(temp.c_str());
-        return OverwriteInPlace(target, text, old, keptBackup);
+    host::RemoveLeftoversBeside(target);
+    {
+        host::FileBeside file(target, existed ? 0600 : 0666);
+        if (!file.Valid()) return existed ? OverwriteInPlace(target, text, old, nullptr) : WriteStatus::CreateError;
+        if (!existed || TakeOver(file.Fd(), old)) {
+            if (!WriteText(file.Fd(), text) || !file.Close()) return WriteStatus::WriteError;
+            const bool movedAway = keptBackup && KeepAsBackup(target, bak);
+            if (file.TakeName()) return WriteStatus::Written;
+            if (movedAway) ::rename(bak.c_str(), target.c_str());
+            return WriteStatus::WriteError;
+        }
     }
-    if (!FillAndClose(fd, text)) {
-        ::unlink(temp.c_str());
-        return WriteStatus::WriteError;
-    }
-    const bool movedAway = keptBackup && KeepAsBackup(target, bak);
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        if (movedAway) ::rename(bak.c_str(), target.c_str());
-        return WriteStatus::WriteError;
-    }
-    return WriteStatus::Written;
+    // The new file could not keep the old one's owner.
+    return OverwriteInPlace(target, text, old, keptBackup);
 }
 
 bool WriteNewTextFile(const std::string& path, const GapBuffer& text, std::string_view ending, mode_t mode) {
@@ -229,10 +210,10 @@ std::string BackupName(const std::string& path) {
     return p.string();
 }
 
-std::string FullPath(const std::string& name) {
+std::optional<std::string> FullPath(const std::string& name) {
     if (name.empty()) return name;
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, ec);
-    if (ec) return name;
-    return absolute.lexically_normal().string();
+    if (host::IsAbsolutePath(name)) return host::NormalizePath(name);
+    const std::string here = host::CurrentDirectory();
+    if (here.empty()) return std::nullopt;
+    return host::NormalizePath(host::JoinPath(here, name));
 }

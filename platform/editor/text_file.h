@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,8 @@ enum class WriteStatus { Written, CreateError, WriteError };
 // step do not stop the save. A file whose owner cannot be kept, or that
 // has other names (hard links), is written over where it stands, after the
 // room the text needs was claimed, and its backup is a copy; so is any
-// file in a directory that takes no new names, which keeps no backup.
+// file in a directory that takes no new names, which keeps no backup. New
+// files that a process killed while saving left beside it are removed.
 [[nodiscard]] WriteStatus WriteTextFile(const std::string& path, const GapBuffer& text, std::string_view ending,
                                         bool backup);
 
@@ -43,5 +45,7 @@ enum class WriteStatus { Written, CreateError, WriteError };
 // The directory and base name of path with the extension ".BAK".
 std::string BackupName(const std::string& path);
 
-// name as an absolute, normalised path; empty stays empty.
-std::string FullPath(const std::string& name);
+// name as an absolute, normalised path, a relative one taken from the
+// current directory (host::CurrentDirectory); nothing for a relative name
+// when no current directory is known. Empty stays empty.
+std::optional<std::string> FullPath(const std::string& name);

@@ -8,24 +8,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <initializer_list>
 #include <thread>
+#include <vector>
 
 #include "process_signals.h"
 
 namespace host {
 namespace {
 
-constexpr int kMaxJobs = 32;
 constexpr long kMaxFdToClose = 65536;
 
 // The running jobs: their process ids (0 for a free place) and queues.
-// The SIGCHLD handler frees the places of those that ended.
+// The SIGCHLD handler frees the places of those that ended. The table grows
+// as jobs are queued, with no bound of its own (the system's limit on
+// processes is the bound); it changes only while SIGCHLD is blocked, so the
+// handler never sees it change.
 struct Job {
     volatile sig_atomic_t pid;
     const JobQueue* queue;
 };
-Job g_jobs[kMaxJobs] = {};
+std::vector<Job> g_jobs;
 
 void ReapFinished() {
     for (Job& job : g_jobs) {
@@ -67,11 +71,17 @@ private:
     sigset_t saved_;
 };
 
-Job* FreePlace() {
-    ReapFinished();
+// With SIGCHLD blocked.
+Job& FreePlace() {
     for (Job& job : g_jobs)
-        if (job.pid == 0) return &job;
-    return nullptr;
+        if (job.pid == 0) return job;
+    return g_jobs.emplace_back(Job{0, nullptr});
+}
+
+// With SIGCHLD blocked.
+int RunningJobs(const JobQueue* queue) {
+    return static_cast<int>(std::count_if(g_jobs.begin(), g_jobs.end(),
+                                          [&](const Job& job) { return job.pid != 0 && job.queue == queue; }));
 }
 
 // In the child: no descriptor of the program's stays open (its terminal
@@ -88,14 +98,15 @@ void CloseInherited(std::initializer_list<int> keep) {
     if (null > 2 && !kept(null)) close(null);
 }
 
-[[noreturn]] void RunChild(const std::function<int()>& work, int keepFd, int doneFd, int previousDone) {
+// waitMs: how long to wait at most for the job before it to end.
+[[noreturn]] void RunChild(const std::function<int()>& work, int keepFd, int doneFd, int previousDone, int waitMs) {
     RestoreDefaultSignals();
     IgnoreSignal(SIGPIPE);  // a reader that went away is a write error
     setsid();
     CloseInherited({keepFd, doneFd, previousDone});
     if (previousDone >= 0) {
         pollfd p{previousDone, POLLIN, 0};
-        poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kJobQueueWait).count()));
+        poll(&p, 1, waitMs);
         close(previousDone);
     }
     _exit(work());
@@ -110,19 +121,25 @@ JobQueue::~JobQueue() {
 bool JobQueue::Start(const std::function<int()>& work, int keepFd) {
     InstallReaper();
     const ChildSignalBlocked blocked;
-    Job* place = FreePlace();
-    if (place == nullptr) return false;
+    ReapFinished();
+    // Each job ahead may take its own time in turn: the wait grows with
+    // them, so that a long queue keeps its order.
+    const long long waitMs =
+        static_cast<long long>(RunningJobs(this)) * std::chrono::milliseconds(kJobQueueWait).count();
+    Job& place = FreePlace();
     int done[2];
     if (pipe2(done, O_CLOEXEC) != 0) return false;
     const pid_t pid = fork();
-    if (pid == 0) RunChild(work, keepFd, done[1], newestDone_);
+    if (pid == 0) RunChild(work, keepFd, done[1], newestDone_, static_cast<int>(std::min<long long>(waitMs, INT_MAX)));
+    const int forkError = errno;
     close(done[1]);
     if (pid < 0) {
         close(done[0]);
+        errno = forkError;
         return false;
     }
-    place->queue = this;
-    place->pid = pid;
+    place.queue = this;
+    place.pid = pid;
     if (newestDone_ >= 0) close(newestDone_);
     newestDone_ = done[0];
     return true;

@@ -11,6 +11,15 @@
 namespace host {
 namespace {
 
+// The current directory last known; empty when none is.
+std::string g_knownDirectory;
+
+std::optional<std::string> SystemCurrentDirectory() {
+    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+    if (!cwd) return std::nullopt;
+    return std::string(cwd.get());
+}
+
 DirEntry EntryOf(const std::string& name, const struct stat& st) {
     DirEntry entry;
     entry.name = name;
@@ -56,14 +65,25 @@ bool IsDirectory(const std::string& path) {
 }
 
 std::string CurrentDirectory() {
-    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
-    return cwd ? std::string(cwd.get()) : std::string("/");
+    if (std::optional<std::string> now = SystemCurrentDirectory()) g_knownDirectory = std::move(*now);
+    return g_knownDirectory;
 }
 
+void RememberCurrentDirectory() { g_knownDirectory = SystemCurrentDirectory().value_or(std::string()); }
+
 bool ChangeDirectory(const std::string& path, std::string* reason) {
-    if (chdir(path.c_str()) == 0) return true;
-    if (reason) *reason = std::strerror(errno);
-    return false;
+    const std::string before = CurrentDirectory();
+    if (chdir(path.c_str()) != 0) {
+        if (reason) *reason = std::strerror(errno);
+        return false;
+    }
+    if (std::optional<std::string> now = SystemCurrentDirectory())
+        g_knownDirectory = std::move(*now);
+    else if (IsAbsolutePath(path) || !before.empty())
+        g_knownDirectory = NormalizePath(JoinPath(before, path));
+    else
+        g_knownDirectory.clear();
+    return true;
 }
 
 bool IsAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }

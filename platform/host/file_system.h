@@ -28,8 +28,16 @@ struct DirEntry {
 std::optional<DirEntry> StatPath(const std::string& path);
 bool IsDirectory(const std::string& path);
 
-// The process's current directory.
+// The process's current directory. Where the system cannot tell it (the
+// directory was removed, or its path is longer than the system takes), the
+// last one known: told by the system before, or entered by ChangeDirectory.
+// Empty when none is known, so that a relative name is never taken to lie
+// in a directory the user did not choose. The program changes directory
+// only through ChangeDirectory.
 std::string CurrentDirectory();
+// Takes the current directory as the system tells it now as the last one
+// known, at start-up; none is known when the system cannot tell it.
+void RememberCurrentDirectory();
 // Makes path the process's current directory. On failure nothing changes
 // and reason (when given) says why, as the system words it.
 [[nodiscard]] bool ChangeDirectory(const std::string& path, std::string* reason = nullptr);

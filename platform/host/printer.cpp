@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -39,7 +41,14 @@ namespace {
 
 class NoPrinter : public Printer {
 public:
-    void Print(std::string_view) override {}
+    explicit NoPrinter(std::string why) : why_(std::move(why)) {}
+    bool Print(std::string_view, std::string& reason) override {
+        reason = why_;
+        return false;
+    }
+
+private:
+    std::string why_;
 };
 
 // Printers whose jobs run in the background wait a little for them when
@@ -49,6 +58,12 @@ public:
     ~BackgroundPrinter() override { jobs_.WaitForJobs(std::chrono::milliseconds(kJobsAtExitMs)); }
 
 protected:
+    bool StartJob(const std::function<int()>& work, int keepFd, std::string& reason) {
+        if (jobs_.Start(work, keepFd)) return true;
+        reason = std::string("no print job could be started: ") + std::strerror(errno);
+        return false;
+    }
+
     JobQueue jobs_;
 };
 
@@ -56,8 +71,8 @@ class FilePrinter : public BackgroundPrinter {
 public:
     explicit FilePrinter(int fd) : fd_(fd) {}
     ~FilePrinter() override { close(fd_); }
-    void Print(std::string_view job) override {
-        jobs_.Start([&] { return WriteAll(fd_, job) ? 0 : 1; }, fd_);
+    bool Print(std::string_view job, std::string& reason) override {
+        return StartJob([&] { return WriteAll(fd_, job) ? 0 : 1; }, fd_, reason);
     }
 
 private:
@@ -69,8 +84,8 @@ private:
 class ProcessPrinter : public BackgroundPrinter {
 public:
     explicit ProcessPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
-    void Print(std::string_view job) override {
-        jobs_.Start([&] { return RunWithInput(job); });
+    bool Print(std::string_view job, std::string& reason) override {
+        return StartJob([&] { return RunWithInput(job); }, -1, reason);
     }
 
 private:
@@ -132,15 +147,16 @@ std::unique_ptr<Printer> OpenPrinter(const char* setting) {
     }
     if (!value.empty()) {
         // Non-blocking, so that opening a FIFO nobody reads fails at once.
-        const int fd = open(std::string(value).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (fd < 0) return std::make_unique<NoPrinter>();
+        const std::string path(value);
+        const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0) return std::make_unique<NoPrinter>("cannot open " + path + ": " + std::strerror(errno));
         return std::make_unique<FilePrinter>(fd);
     }
     for (const char* spooler : {"lp", "lpr"}) {
         const std::string program = FindOnPath(spooler);
         if (!program.empty()) return std::make_unique<ProcessPrinter>(std::vector<std::string>{program});
     }
-    return std::make_unique<NoPrinter>();
+    return std::make_unique<NoPrinter>("no print spooler (lp or lpr) is installed, and RHYME_PRINTER is not set");
 }
 
 }  // namespace host

@@ -8,14 +8,17 @@ namespace host {
 
 // The printer the program prints on, chosen once at start-up. Each print is
 // handed over as one job, which runs in the background (see
-// background_jobs.h): Print returns at once, jobs reach the printer one
-// after another, and nothing is reported (a printer tells us nothing back).
-// A job always ends: a printer that takes nothing for kStallMs, or a
-// command still running kJobQueueWait after it got its job, is given up on.
+// background_jobs.h): Print returns at once and jobs reach the printer one
+// after another. A job that cannot be handed over is reported; what
+// becomes of one that was is not (a printer tells us nothing back). A job
+// always ends: a printer that takes nothing for kStallMs, or a command
+// still running kJobQueueWait after it got its job, is given up on.
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual void Print(std::string_view job) = 0;
+    // Hands job over. False, reason saying why in words for the user, when
+    // it cannot be: there is no printer, or the system starts no job.
+    [[nodiscard]] virtual bool Print(std::string_view job, std::string& reason) = 0;
 };
 
 // How long a printer may take nothing before its job is given up on.
@@ -33,7 +36,8 @@ inline constexpr int kJobsAtExitMs = 2000;
 //               written at its end;
 //   unset       each job goes to the system's print spooler, lp or else
 //               lpr, found on PATH now.
-// When nothing can be opened the printer swallows its jobs.
+// When nothing can be opened, the printer refuses every job, saying what
+// could not be opened.
 std::unique_ptr<Printer> OpenPrinter(const char* setting);
 
 }  // namespace host

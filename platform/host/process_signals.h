@@ -17,7 +17,7 @@ void TreatFileSizeLimitAsWriteError();
 
 // Ends the process as signal sig would have, with its default action, so
 // that whoever started it sees why; for a program told to end (SIGHUP,
-// SIGTERM) once it has put everything away. Does nothing for 0.
+// SIGTERM, SIGINT, ...) once it has put everything away. Does nothing for 0.
 void EndAsSignalWould(int sig);
 
 // In a child between fork and exec: every signal gets its default action

@@ -94,8 +94,8 @@ bool NcursesTerminal::start(std::string& error) {
     }
 
     // Our handlers go in before curses starts, so that curses installs
-    // none of its own. Ctrl-C arrives as a key; SIGINT from elsewhere ends
-    // the program.
+    // none of its own. Ctrl-C arrives as a key; SIGINT can only come from
+    // elsewhere, and asks the program to end as SIGTERM does.
     if (!terminal_guard::Install(outFd_, {})) {
         error = std::string("cannot take the terminal: ") + std::strerror(errno);
         return false;

@@ -10,7 +10,8 @@
 // motion, wheel; SGR 1006 coordinates) and bracketed paste switched on, and
 // on xterm with Alt sent as an Esc prefix. It is given back in its normal
 // state by the destructor, suspend(), exit(), and any fatal signal. When
-// it hangs up, or the program is told to end (SIGHUP, SIGTERM), it gives
+// it hangs up, or the program is told to end (SIGHUP, SIGTERM, SIGINT,
+// SIGQUIT and the other requests to end of terminal_guard.h), it gives
 // itself back at once and reports endRequested().
 //
 // Environment: TERM names the terminal (16 colours need an entry such as
@@ -56,8 +57,8 @@ public:
     uint64_t nowMs() override;
     bool inputExhausted() override;  // the terminal hung up, or the program must end
     bool endRequested() override;
-    // The signal that asked the program to end (SIGHUP, SIGTERM); 0 when
-    // none did.
+    // The signal that asked the program to end (SIGHUP, SIGTERM, ...); 0
+    // when none did.
     int endSignal() const { return endSignal_; }
     void suspend() override;
     void resume() override;

@@ -64,7 +64,8 @@ public:
     virtual bool inputExhausted() { return false; }
 
     // True once the program must end at once without asking anything: the
-    // terminal hung up, or the program was told to end (SIGHUP, SIGTERM).
+    // terminal hung up, or the program was told to end (SIGHUP, SIGTERM or
+    // another signal that asks a program to end).
     // The terminal has been given back then, and no input comes again.
     virtual bool endRequested() { return false; }
 

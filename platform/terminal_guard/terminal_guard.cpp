@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 
 #include "write_all.h"
@@ -16,13 +15,16 @@
 namespace terminal_guard {
 namespace {
 
-// SIGXCPU: the CPU-time limit (ulimit -t) ends the program like a request
-// to end; SIGXFSZ only where the program has not taken the file-size limit
-// as a write error.
-constexpr int kFatalSignals[] = {SIGQUIT, SIGABRT, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ,
-                                 SIGSYS,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP};
-// The terminal went away, or the program is told to end.
-constexpr int kEndSignals[] = {SIGHUP, SIGTERM};
+// A fault of the program's own, or its abort; SIGXFSZ only where the
+// program has not taken the file-size limit as a write error.
+constexpr int kFatalSignals[] = {SIGABRT, SIGXFSZ, SIGSYS, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+// The requests to end (Policy), but SIGINT and the real-time signals.
+constexpr int kEndSignals[] = {
+    SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGIO, SIGXCPU,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 constexpr std::size_t kMaxRestore = 1024;
 
 int g_fd = -1;
@@ -46,8 +48,8 @@ struct Saved {
     struct sigaction action;
     bool installed;
 };
-// The fatal signals, SIGINT, the requests to end, SIGTSTP and SIGWINCH.
-Saved g_saved[std::size(kFatalSignals) + 1 + std::size(kEndSignals) + 2];
+// Each signal taken care of at most once.
+Saved g_saved[NSIG];
 std::size_t g_savedCount = 0;
 
 bool IsFault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP; }
@@ -103,6 +105,14 @@ void OnInterrupt(int, siginfo_t*, void*) {
     errno = savedErrno;
 }
 
+// After a stop: the modes the program held, and a note for it to draw its
+// screen again.
+void TakeAgain() {
+    tcsetattr(g_fd, TCSANOW, &g_taken);
+    g_continued = 1;
+    Wake();
+}
+
 void OnStop(int);
 
 void InstallStopHandler() {
@@ -127,11 +137,16 @@ void OnStop(int) {
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     raise(SIGTSTP);  // stops here until SIGCONT
     InstallStopHandler();
-    if (wasActive) {
-        tcsetattr(g_fd, TCSANOW, &g_taken);
-        g_continued = 1;
-        Wake();
-    }
+    if (wasActive) TakeAgain();
+    errno = savedErrno;
+}
+
+// A stop that no handler saw (SIGSTOP) gave nothing back, but whoever had
+// the terminal meanwhile (a shell) may have set its own modes and written
+// over the screen.
+void OnContinue(int) {
+    const int savedErrno = errno;
+    if (g_active) TakeAgain();
     errno = savedErrno;
 }
 
@@ -177,9 +192,11 @@ bool Install(int fd, Policy policy) {
         }
         Remember(sig, old, take);
     };
+    const auto onEnd = policy.endRequest == Handling::Notice ? OnEnd : OnFatal;
     for (const int sig : kFatalSignals) takeOver(sig, OnFatal);
-    takeOver(SIGINT, policy.interrupt == Handling::Notice ? OnInterrupt : OnFatal);
-    for (const int sig : kEndSignals) takeOver(sig, policy.endRequest == Handling::Notice ? OnEnd : OnFatal);
+    takeOver(SIGINT, policy.interruptIsBreak ? OnInterrupt : onEnd);
+    for (const int sig : kEndSignals) takeOver(sig, onEnd);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) takeOver(sig, onEnd);
 
     struct sigaction old {};
     sigaction(SIGTSTP, nullptr, &old);
@@ -187,12 +204,17 @@ bool Install(int fd, Policy policy) {
     if (takeStop) InstallStopHandler();
     Remember(SIGTSTP, old, takeStop);
 
-    struct sigaction sa {};
-    sa.sa_handler = OnResize;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGWINCH, &sa, &old);
-    Remember(SIGWINCH, old, true);
+    auto noteWith = [](int sig, void (*handler)(int)) {
+        struct sigaction sa {};
+        struct sigaction before {};
+        sa.sa_handler = handler;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(sig, &sa, &before);
+        Remember(sig, before, true);
+    };
+    noteWith(SIGCONT, OnContinue);
+    noteWith(SIGWINCH, OnResize);
 
     static bool atExitRegistered = false;
     if (!atExitRegistered) {

@@ -7,12 +7,14 @@
 // that undo the program's own: colours, cursor, margins, alternate screen,
 // mouse, paste). A fatal signal does that, then goes on to the handler that
 // was there before (the default, or a sanitizer's). SIGTSTP gives the
-// terminal back before the process stops, and on SIGCONT sets the modes the
-// program held again and notes the continuing. SIGWINCH is noted. The exit
-// of the process gives the terminal back as a last resort. Signals found
-// ignored stay ignored, and a program's own handlers stay. A noted signal
-// makes WakeFd() readable, so an input wait sees it at once. Everything a
-// handler does is async-signal-safe.
+// terminal back before the process stops; SIGCONT, after a stop of either
+// kind (SIGTSTP, or SIGSTOP sent from outside, which nothing can catch),
+// sets the modes the program held again and notes the continuing, so that
+// the program draws its screen anew. SIGWINCH is noted. The exit of the
+// process gives the terminal back as a last resort. Signals found ignored
+// stay ignored, and a program's own handlers stay. A noted signal makes
+// WakeFd() readable, so an input wait sees it at once. Everything a handler
+// does is async-signal-safe.
 #pragma once
 
 #include <string_view>
@@ -26,12 +28,17 @@ enum class Handling {
 
 // What the signals a user or the system sends to end a program do.
 struct Policy {
-    // SIGINT: Ctrl-C, where the terminal's modes leave it the interrupt key.
-    // As a notice it can come again and again.
-    Handling interrupt = Handling::Fatal;
-    // SIGHUP (the terminal went away) and SIGTERM (told to end). As a
-    // notice, for the program's loop to end it in order; a second one
-    // before the program has ended is fatal.
+    // SIGINT as the break key: Ctrl-C where the terminal's modes leave it the
+    // interrupt key, noted (Notices::interrupted) again and again. Otherwise
+    // it can only come from outside and is a request to end like SIGTERM.
+    bool interruptIsBreak = false;
+    // The requests to end: SIGHUP (the terminal went away), SIGTERM, SIGINT
+    // unless it is the break key, SIGQUIT, and every other signal whose
+    // default ends the process without telling of a fault of its own:
+    // SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGIO, SIGPWR,
+    // SIGXCPU (the CPU-time limit) and the real-time signals. As notices,
+    // for the program's loop to end it in order (Notices::endSignal); a
+    // second one before the program has ended is fatal.
     Handling endRequest = Handling::Notice;
 };
 
@@ -57,9 +64,9 @@ int WakeFd();
 
 struct Notices {
     bool resized = false;
-    bool continued = false;    // after a stop (SIGTSTP, then SIGCONT)
-    bool interrupted = false;  // SIGINT as a notice, once one came
-    int endSignal = 0;         // SIGHUP or SIGTERM as a notice, once one came
+    bool continued = false;    // after a stop (SIGCONT)
+    bool interrupted = false;  // the break key (SIGINT), once it came
+    int endSignal = 0;         // the first request to end as a notice, once one came
 };
 // What happened since the last call; empties the wake pipe.
 Notices TakeNotices();

@@ -14,7 +14,10 @@ namespace fs = std::filesystem;
 
 class RecordingPrinter : public host::Printer {
 public:
-    void Print(std::string_view job) override { jobs.emplace_back(job); }
+    bool Print(std::string_view job, std::string&) override {
+        jobs.emplace_back(job);
+        return true;
+    }
     std::vector<std::string> jobs;
 };
 
@@ -50,7 +53,8 @@ TEST_F(PrintJob, LinesGoOutWithCrLfCutAt255AndEndAtCtrlZ) {
     };
     for (const Case& c : cases) {
         RecordingPrinter printer;
-        PrintText(c.text, printer);
+        std::string reason;
+        EXPECT_TRUE(PrintText(c.text, printer, reason)) << c.text;
         ASSERT_EQ(printer.jobs.size(), 1u) << c.text;
         EXPECT_EQ(printer.jobs[0], c.printed) << c.text;
     }
@@ -58,7 +62,8 @@ TEST_F(PrintJob, LinesGoOutWithCrLfCutAt255AndEndAtCtrlZ) {
 
 TEST_F(PrintJob, AnEmptyTextPrintsNothingAndLeavesNoScratchFile) {
     RecordingPrinter printer;
-    PrintText("", printer);
+    std::string reason;
+    EXPECT_TRUE(PrintText("", printer, reason)) << "nothing to print is no failure";
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_FALSE(fs::exists(kScratchFileName));
 }
@@ -67,18 +72,34 @@ TEST_F(PrintJob, AnExistingScratchFileIsReplacedAndALinkThereIsNotFollowed) {
     std::ofstream("victim") << "keep me";
     fs::create_symlink("victim", kScratchFileName);
     RecordingPrinter printer;
-    PrintText("poem\r\n", printer);
+    std::string reason;
+    EXPECT_TRUE(PrintText("poem\r\n", printer, reason));
     EXPECT_EQ(printer.jobs.at(0), "poem\r\n");
     EXPECT_EQ(ReadFileBytes("victim"), "keep me");
     EXPECT_FALSE(fs::exists(fs::symlink_status(kScratchFileName)));
 }
 
-TEST_F(PrintJob, AScratchFileThatCannotBeMadePrintsNothing) {
+TEST_F(PrintJob, AScratchFileThatCannotBeMadePrintsNothingAndSaysWhy) {
     fs::create_directory(kScratchFileName);  // a directory cannot be replaced by the file
     RecordingPrinter printer;
-    PrintText("poem\r\n", printer);
+    std::string reason;
+    EXPECT_FALSE(PrintText("poem\r\n", printer, reason));
+    EXPECT_EQ(reason, "cannot make the scratch file Temporar.tmp: File exists");
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(fs::is_directory(kScratchFileName)) << "what stood there is left alone";
+}
+
+TEST_F(PrintJob, APrinterThatTakesNoJobIsToldAndTheScratchFileGoes) {
+    struct Refusing : host::Printer {
+        bool Print(std::string_view, std::string& reason) override {
+            reason = "no printer";
+            return false;
+        }
+    } printer;
+    std::string reason;
+    EXPECT_FALSE(PrintText("poem\r\n", printer, reason));
+    EXPECT_EQ(reason, "no printer");
+    EXPECT_FALSE(fs::exists(kScratchFileName));
 }
 
 }  // namespace

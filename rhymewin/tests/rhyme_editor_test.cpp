@@ -11,7 +11,7 @@ namespace {
 
 class NoPrinter : public host::Printer {
 public:
-    void Print(std::string_view) override {}
+    bool Print(std::string_view, std::string&) override { return true; }
 };
 
 class RhymeRequestAnswer : public ::testing::Test {

@@ -17,7 +17,7 @@ namespace {
 
 class NoPrinter : public host::Printer {
 public:
-    void Print(std::string_view) override {}
+    bool Print(std::string_view, std::string&) override { return true; }
 };
 
 std::string DataDir() {

@@ -1,6 +1,6 @@
 // The whole program on an in-memory terminal, for tests: a small rhyme
 // data directory and a working directory in a scratch directory of the
-// test's own, a printer that records what it gets, and helpers to drive
+// test's own, a printer that records what it gets (or refuses it), and helpers to drive
 // and read the screen.
 #pragma once
 
@@ -18,10 +18,19 @@
 #include "rhyme_engine.h"
 #include "scratch_dir.h"
 
+// Takes every job, unless told to refuse them with a reason.
 class RecordingPrinter : public host::Printer {
 public:
-    void Print(std::string_view job) override { jobs.emplace_back(job); }
+    bool Print(std::string_view job, std::string& reason) override {
+        if (!refusal.empty()) {
+            reason = refusal;
+            return false;
+        }
+        jobs.emplace_back(job);
+        return true;
+    }
     std::vector<std::string> jobs;
+    std::string refusal;
 };
 
 class AppTest : public ::testing::Test {

@@ -192,6 +192,22 @@ TEST_F(EditWindows, PrintSendsTheWholeFocusedTextLineByLine) {
     EXPECT_EQ(printer_.jobs.size(), 1u) << "an empty text prints nothing";
 }
 
+TEST_F(EditWindows, APrintThePrinterDoesNotTakeIsReported) {
+    Start();
+    term_.type("a line");
+    Run();
+    printer_.refusal = "no print job could be started: Resource temporarily unavailable";
+    std::string shown;
+    term_.then([&] {
+        app_->render();
+        shown = term_.dump();
+        term_.key(kbEnter);
+    });
+    RunCommand(cmPrint);
+    EXPECT_NE(shown.find("Cannot print: no print job could"), std::string::npos) << shown;
+    EXPECT_FALSE(fs::exists(workDir_ / "Temporar.tmp"));
+}
+
 TEST_F(EditWindows, PrintingToAFilePrinterAppendsEachPrint) {
     const fs::path device = root_ / "printer.out";
     std::unique_ptr<host::Printer> filePrinter = host::OpenPrinter(device.c_str());

@@ -110,7 +110,8 @@ public:
             case cmChDir: {
                 TChDirDialog d(0);
                 deskTop->execView(d);
-                answer = "current directory: " + host::CurrentDirectory();
+                const std::string here = host::CurrentDirectory();
+                answer = "current directory: " + (here.empty() ? std::string("not known") : here);
                 break;
             }
             case cmSearch: {

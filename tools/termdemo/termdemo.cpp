@@ -138,8 +138,8 @@ int main() {
         }
     }
     if (logFile) std::fclose(logFile);
-    // Told to end (SIGHUP, SIGTERM): the terminal is given back; end as the
-    // signal would have.
+    // Told to end (SIGHUP, SIGTERM, ...): the terminal is given back; end as
+    // the signal would have.
     const int endSignal = terminal->endSignal();
     terminal.reset();
     host::EndAsSignalWould(endSignal);

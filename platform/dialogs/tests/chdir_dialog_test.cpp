@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -176,4 +177,37 @@ TEST_F(ChDirTest, SelectingATreeItemShowsThatDirectorysTree) {
         });
         EXPECT_EQ(TProgram::deskTop->execView(d), cmCancel);
     }
+}
+
+TEST_F(ChDirTest, ACurrentDirectoryRemovedFromOutsideIsShownAndLedOutOf) {
+    ASSERT_TRUE(host::ChangeDirectory(verse.path("Drafts/deep")));
+    std::filesystem::remove(verse.path("Drafts/deep"));
+    TChDirDialog d(403);
+    EXPECT_EQ(d.dirTree->directory(), verse.path("Drafts/deep")) << "not the root";
+    EXPECT_EQ(TreePaths(*d.dirTree), ExpectedTree(verse.path("Drafts/deep"), {}));
+    EXPECT_EQ(d.dirLine->data, verse.path("Drafts/deep"));
+    term.key(kbAltN).type("..").key(kbEnter);
+    EXPECT_EQ(TProgram::deskTop->execView(d), cmOK);
+    EXPECT_EQ(host::CurrentDirectory(), verse.path("Drafts"));
+}
+
+TEST_F(ChDirTest, WithNoCurrentDirectoryKnownOnlyAFullPathIsEntered) {
+    ASSERT_EQ(::chdir(verse.path("Drafts/deep").c_str()), 0);
+    std::filesystem::remove(verse.path("Drafts/deep"));
+    host::RememberCurrentDirectory();  // as a program started there
+    TChDirDialog d(404);
+    EXPECT_EQ(d.dirTree->range, 0);
+    term.type("archive").key(kbEnter);
+    term.then([&] {
+        app.render();
+        EXPECT_NE(term.dump().find("directory is not known"), std::string::npos) << term.dump();
+        term.key(kbEnter).key(kbAltR);  // Revert: to nothing known
+        term.then([&] {
+            app.render();
+            EXPECT_NE(term.dump().find("directory is not known"), std::string::npos) << term.dump();
+            term.key(kbEnter).key(kbTab).key(kbAltN).type(verse.path("archive")).key(kbEnter);
+        });
+    });
+    EXPECT_EQ(TProgram::deskTop->execView(d), cmOK);
+    EXPECT_EQ(host::CurrentDirectory(), verse.path("archive"));
 }

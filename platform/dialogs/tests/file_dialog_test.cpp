@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "dialog_commands.h"
 #include "file_dialog.h"
@@ -189,4 +190,35 @@ TEST_F(FileDialogTest, StartsWithTheDataAndRemembersNamesInItsHistory) {
     EXPECT_EQ(d.directory(), verse.path("Drafts"));
     EXPECT_EQ(d.wildcard(), "*.RHY");
     EXPECT_EQ(d.fileList->range, 3) << "old.rhy, ../, deep/";
+}
+
+TEST_F(FileDialogTest, ACurrentDirectoryRemovedFromOutsideStaysTheOneNamesAreTakenIn) {
+    ASSERT_TRUE(host::ChangeDirectory(verse.path("Drafts/deep")));
+    std::filesystem::remove(verse.path("Drafts/deep"));
+    TFileDialog d("*.Rhy", "Save file as", "~N~ame", fdOkButton, 305);
+    EXPECT_EQ(d.directory(), verse.path("Drafts/deep")) << "not the root";
+    EXPECT_EQ(d.fileList->range, 1) << "only ../, the way out";
+    ShortString<255> name("");
+    term.type("rel").key(kbEnter);
+    term.then([&] {
+        app.render();
+        EXPECT_NE(term.dump().find("Cannot open directory"), std::string::npos) << term.dump();
+        EXPECT_NE(term.dump().find("No such file or"), std::string::npos) << term.dump();
+        term.key(kbEnter).key(kbEsc);
+    });
+    EXPECT_EQ(run(d, name), cmCancel);
+}
+
+TEST_F(FileDialogTest, WithNoCurrentDirectoryKnownANameComesBackAsTyped) {
+    // As a program started in a directory already removed.
+    ASSERT_EQ(::chdir(verse.path("Drafts/deep").c_str()), 0);
+    std::filesystem::remove(verse.path("Drafts/deep"));
+    host::RememberCurrentDirectory();
+    TFileDialog d("*.Rhy", "Open file", "~N~ame", fdOpenButton, 306);
+    EXPECT_EQ(d.directory(), "");
+    EXPECT_EQ(d.fileList->range, 0);
+    ShortString<255> name("");
+    term.type("deep.Rhy").key(kbEnter);
+    EXPECT_EQ(run(d, name), cmFileOpen);
+    EXPECT_EQ(name.str(), "deep.Rhy") << "for the editor to report: no file it can name";
 }

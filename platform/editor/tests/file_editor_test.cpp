@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +13,8 @@
 #include "emergency_copies.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "file_system.h"
+#include "permissions_bind.h"
 #include "saved_env.h"
 #include "scratch_dir.h"
 #include "text_file.h"
@@ -24,24 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 void WriteFile(const std::string& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
-
-// Drops capabilities from the effective set while it lives: by default
-// those that let root override file permissions, so that they bind.
-class PermissionsBind {
-public:
-    explicit PermissionsBind(uint32_t dropped = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
-                                                (1u << CAP_FOWNER)) {
-        ::syscall(SYS_capget, &header_, saved_);
-        __user_cap_data_struct data[2] = {saved_[0], saved_[1]};
-        data[0].effective &= ~dropped;
-        ::syscall(SYS_capset, &header_, data);
-    }
-    ~PermissionsBind() { ::syscall(SYS_capset, &header_, saved_); }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-};
 
 std::set<std::string> Names(const fs::path& dir) {
     std::set<std::string> names;
@@ -195,8 +177,9 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     std::string offered = "unset";
     std::string answer = "cancel";
     dialogs.answer = [&](int16_t code, void* info) {
+        if (code != edSaveAs) return Command{cmOK};
         auto* name = static_cast<std::string*>(info);
-        if (code == edSaveAs) offered = *name;
+        offered = *name;
         if (answer == "cancel") return Command{cmCancel};
         *name = answer;
         return Command{cmOK};
@@ -221,10 +204,22 @@ TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {
     EXPECT_FALSE(ed.saveAs());
     EXPECT_EQ(offered, dir / "chosen.rhy") << "Save as offers the current name";
 
+    term.type(" more");
+    app.runUntilIdle();
+    answer = dir / "no folder" / "there.rhy";
+    EXPECT_FALSE(ed.saveAs());
+    EXPECT_EQ(dialogs.codes.back(), edCreateError);
+    EXPECT_EQ(ed.fileName, dir / "chosen.rhy") << "a failed Save as keeps the file the text was";
+    EXPECT_EQ(window->getTitle(80), dir / "chosen.rhy");
+    EXPECT_EQ(window->titleUpdates, 3) << "the frame shows the old title again";
+    EXPECT_TRUE(ed.modified);
+    EXPECT_TRUE(ed.save());
+    EXPECT_EQ(ReadFileBytes(dir / "chosen.rhy"), "verse more\n");
+
     TEditor::clipboard = &ed;  // the clipboard writes the file but keeps no name
     answer = dir / "clip.rhy";
     EXPECT_TRUE(ed.saveAs());
-    EXPECT_EQ(ReadFileBytes(dir / "clip.rhy"), "verse\n");
+    EXPECT_EQ(ReadFileBytes(dir / "clip.rhy"), "verse more\n");
     EXPECT_EQ(ed.fileName, "");
     EXPECT_EQ(window->getTitle(80), "Clipboard");
 }
@@ -550,4 +545,53 @@ TEST(FileEditor, AnEmergencyCopyGoesHomeWhenItsFolderTakesNoFile) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].written, "") << "nowhere to write it";
     EXPECT_EQ(copies[0].error, EACCES);
+}
+
+TEST(FileEditor, ARelativeNameLiesInTheCurrentDirectoryKnownOrInNone) {
+    ScratchDir dir;
+    const std::string before = host::CurrentDirectory();
+    const std::string gone = fs::canonical(dir.path()).string() + "/gone";
+    fs::create_directory(gone);
+    ASSERT_TRUE(host::ChangeDirectory(gone));
+    fs::remove(gone);  // from outside, while the program is in it
+    EditorScreen s;
+    std::string reported;
+    std::string chosen;
+    s.dialogs.answer = [&](int16_t code, void* info) {
+        auto* name = static_cast<std::string*>(info);
+        if (code == edSaveAs)
+            *name = chosen;
+        else if (name)
+            reported = *name;
+        return Command{cmOK};
+    };
+    // The file name of a window made for name, nothing when it is not made.
+    auto open = [&](const std::string& name) -> std::optional<std::string> {
+        const auto w = TProgram::application->validView(std::make_unique<TEditWindow>(TRect(0, 0, 30, 8), name, 2));
+        if (!w) return std::nullopt;
+        return w->editor->fileName;
+    };
+    EXPECT_EQ(open("rel.rhy"), gone + "/rel.rhy") << "the folder last known, not the root";
+    s.term.type("verse");
+    s.run();
+    chosen = "new.rhy";
+    EXPECT_FALSE(s.ed.saveAs());
+    EXPECT_EQ(s.dialogs.codes, (std::vector<int16_t>{edSaveAs, edCreateError}));
+    EXPECT_EQ(reported, gone + "/new.rhy");
+
+    host::RememberCurrentDirectory();  // as a program started there: none is known
+    s.dialogs.codes.clear();
+    EXPECT_FALSE(open("deep.rhy")) << "no window for a file that cannot be named";
+    EXPECT_EQ(s.dialogs.codes, std::vector<int16_t>{edReadError});
+    EXPECT_EQ(reported, "deep.rhy");
+    chosen = "rel.rhy";
+    EXPECT_FALSE(s.ed.saveAs());
+    EXPECT_EQ(s.dialogs.codes.back(), edCreateError);
+    EXPECT_EQ(reported, "rel.rhy");
+    EXPECT_EQ(s.ed.fileName, "") << "still untitled";
+    EXPECT_TRUE(s.ed.modified);
+    chosen = dir / "kept.rhy";
+    EXPECT_TRUE(s.ed.saveAs()) << "a full path is saved to";
+    EXPECT_EQ(ReadFileBytes(dir / "kept.rhy"), "verse");
+    ASSERT_TRUE(host::ChangeDirectory(before));
 }

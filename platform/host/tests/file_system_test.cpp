@@ -1,11 +1,15 @@
 #include "file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "permissions_bind.h"
 #include "scratch_dir.h"
 
 namespace host {
@@ -76,6 +80,50 @@ TEST(FileSystem, ListsStatsAndChangesDirectory) {
     ASSERT_TRUE(ChangeDirectory((dir / "Sub").string()));
     EXPECT_EQ(fs::path(CurrentDirectory()), fs::canonical(dir / "Sub"));
     ASSERT_TRUE(ChangeDirectory(before));
+}
+
+bool SystemTellsCurrentDirectory() {
+    char* cwd = ::getcwd(nullptr, 0);
+    std::free(cwd);
+    return cwd != nullptr;
+}
+
+TEST(FileSystem, WhereTheSystemCannotTellTheCurrentDirectoryTheLastOneKnownStands) {
+    ScratchDir dir;
+    const std::string before = CurrentDirectory();
+    const std::string base = fs::canonical(dir.path()).string();
+
+    // Removed from outside while the program is in it.
+    fs::create_directory(base + "/gone");
+    ASSERT_TRUE(ChangeDirectory(base + "/gone"));
+    fs::remove(base + "/gone");
+    ASSERT_FALSE(SystemTellsCurrentDirectory());
+    EXPECT_EQ(CurrentDirectory(), base + "/gone");
+    RememberCurrentDirectory();
+    EXPECT_EQ(CurrentDirectory(), "") << "a program started there knows none";
+    ASSERT_TRUE(ChangeDirectory(base));
+    EXPECT_EQ(CurrentDirectory(), base);
+
+    // A path longer than PATH_MAX, entered a level at a time as a shell
+    // does, below a directory that cannot be read: the system cannot tell
+    // it from the last level on.
+    const PermissionsBind bind;
+    fs::create_directory(base + "/locked");
+    std::string deep = base + "/locked";
+    ASSERT_TRUE(ChangeDirectory("locked"));
+    const std::string level(201, 'd');
+    for (int i = 0; i < 22; ++i) {
+        ASSERT_EQ(::mkdir(level.c_str(), 0700), 0);
+        if (i == 21) fs::permissions(base + "/locked", fs::perms::owner_write | fs::perms::owner_exec);
+        ASSERT_TRUE(ChangeDirectory(level));
+        deep += "/" + level;
+    }
+    if (SystemTellsCurrentDirectory()) GTEST_SKIP() << "this system tells the deep directory";
+    EXPECT_EQ(CurrentDirectory(), deep) << "entered by name from the one known";
+    RememberCurrentDirectory();
+    EXPECT_EQ(CurrentDirectory(), "") << "a program started there knows none";
+    ASSERT_TRUE(ChangeDirectory(before));
+    EXPECT_EQ(CurrentDirectory(), before);
 }
 
 }  // namespace

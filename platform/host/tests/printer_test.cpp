@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,6 +40,12 @@ int Zombies() {
     return count;
 }
 
+// Hands job to printer; whether it was taken.
+bool Hand(Printer& printer, std::string_view job) {
+    std::string reason;
+    return printer.Print(job, reason);
+}
+
 bool WaitUntil(const std::function<bool()>& done) {
     const auto deadline = steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
@@ -53,8 +61,8 @@ TEST(Printer, AFileOrDeviceIsOpenedOnceAndEachJobAppended) {
     std::ofstream(out) << "earlier\r\n";
     {
         auto printer = OpenPrinter(out.c_str());
-        printer->Print("one\r\n");
-        printer->Print("two\r\n");
+        EXPECT_TRUE(Hand(*printer, "one\r\n"));
+        EXPECT_TRUE(Hand(*printer, "two\r\n"));
     }
     EXPECT_EQ(ReadFileBytes(out), "earlier\r\none\r\ntwo\r\n");
 
@@ -71,9 +79,9 @@ TEST(Printer, ACommandGetsEachJobOnItsInputOneJobAfterTheOther) {
     {
         // The first job is slower than the second, which still comes after it.
         const std::string slow = "|sleep 0.3; cat >> '" + out.string() + "'; echo ---- >> '" + out.string() + "'";
-        OpenPrinter(slow.c_str())->Print("a\r\nb\r\n");
+        EXPECT_TRUE(Hand(*OpenPrinter(slow.c_str()), "a\r\nb\r\n"));
         const std::string quick = "|cat >> '" + out.string() + "'; echo ---- >> '" + out.string() + "'";
-        OpenPrinter(quick.c_str())->Print("c\r\n");
+        EXPECT_TRUE(Hand(*OpenPrinter(quick.c_str()), "c\r\n"));
     }
     EXPECT_EQ(ReadFileBytes(out), "a\r\nb\r\n----\nc\r\n----\n");
 }
@@ -83,7 +91,7 @@ TEST(Printer, ALingeringJobNeitherHoldsTheProgramNorStaysAZombie) {
     const auto start = steady_clock::now();
     {
         auto lingering = OpenPrinter("|sleep 8");
-        lingering->Print(std::string(200000, 'x'));  // more than a pipe holds
+        EXPECT_TRUE(Hand(*lingering, std::string(200000, 'x')));  // more than a pipe holds
         EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(2)) << "the job is handed over at once";
     }
     EXPECT_LT(steady_clock::now() - start, std::chrono::milliseconds(kJobsAtExitMs) + std::chrono::seconds(3))
@@ -93,24 +101,66 @@ TEST(Printer, ALingeringJobNeitherHoldsTheProgramNorStaysAZombie) {
     {
         const std::string setting = "|cat > '" + out.string() + "'";
         auto quick = OpenPrinter(setting.c_str());
-        quick->Print("done\r\n");
+        EXPECT_TRUE(Hand(*quick, "done\r\n"));
         ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(out) == "done\r\n"; }));
         EXPECT_TRUE(WaitUntil([] { return Zombies() == 0; })) << "a finished job is reaped without waiting for it";
     }
 }
 
 TEST(Printer, APrintAlwaysEnds) {
-    // A command that never reads, a FIFO nobody reads, a place that cannot
-    // be written: each job is given up, and the program goes on.
+    // A command that never reads: the job is given up, and the program goes
+    // on. A FIFO nobody reads, a place that cannot be written: no printer,
+    // which says so for each job.
     ScratchDir dir;
     const fs::path fifo = dir / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string big(200000, 'x');
     const auto start = steady_clock::now();
-    OpenPrinter("|exit 0")->Print(big);
-    OpenPrinter(fifo.c_str())->Print(big);
-    OpenPrinter((dir / "missing" / "file").c_str())->Print(big);
+    EXPECT_TRUE(Hand(*OpenPrinter("|exit 0"), big));
+    std::string reason;
+    EXPECT_FALSE(OpenPrinter(fifo.c_str())->Print(big, reason));
+    EXPECT_EQ(reason, "cannot open " + fifo.string() + ": No such device or address");
+    EXPECT_FALSE(OpenPrinter((dir / "missing" / "file").c_str())->Print(big, reason));
+    EXPECT_EQ(reason, "cannot open " + (dir / "missing" / "file").string() + ": No such file or directory");
     EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Printer, EveryJobQueuedArrivesInTurnHoweverManyWait) {
+    ScratchDir dir;
+    const fs::path out = dir / "jobs";
+    constexpr int kJobs = 40;
+    {
+        const std::string setting = "|sleep 0.05; cat >> '" + out.string() + "'";
+        auto printer = OpenPrinter(setting.c_str());
+        for (int i = 0; i < kJobs; ++i) EXPECT_TRUE(Hand(*printer, std::to_string(i) + "\n")) << i;
+    }
+    std::string expected;
+    for (int i = 0; i < kJobs; ++i) expected += std::to_string(i) + "\n";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(out) == expected; })) << ReadFileBytes(out);
+}
+
+TEST(Printer, AJobTheSystemWillNotStartIsRefusedWithTheReason) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // No process more for this user (root is never held to the limit).
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_NPROC, &none) != 0) _exit(3);
+        std::string reason;
+        const bool taken = OpenPrinter("|cat > /dev/null")->Print("x", reason);
+        _exit(!taken && reason == "no print job could be started: Resource temporarily unavailable" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+TEST(Printer, WithNoPrinterAtAllEveryJobIsRefused) {
+    ScratchDir dir;
+    const SavedEnv path("PATH", dir.str());  // no lp, no lpr
+    std::string reason;
+    EXPECT_FALSE(OpenPrinter(nullptr)->Print("x", reason));
+    EXPECT_EQ(reason, "no print spooler (lp or lpr) is installed, and RHYME_PRINTER is not set");
 }
 
 TEST(Printer, TheCommandStartsWithNoSignalIgnoredOrBlocked) {
@@ -122,7 +172,7 @@ TEST(Printer, TheCommandStartsWithNoSignalIgnoredOrBlocked) {
     sigaction(SIGXFSZ, &ignore, &saved);
     {
         const std::string setting = "|grep -E '^Sig(Ign|Blk)' /proc/self/status > '" + out.string() + "'";
-        OpenPrinter(setting.c_str())->Print("x");
+        EXPECT_TRUE(Hand(*OpenPrinter(setting.c_str()), "x"));
     }
     sigaction(SIGXFSZ, &saved, nullptr);
     EXPECT_EQ(ReadFileBytes(out), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
@@ -140,7 +190,7 @@ TEST(Printer, WithoutSettingTheSpoolerOnThePathGetsTheJob) {
         const SavedEnv path("PATH", bin.string() + ":/bin:/usr/bin");
         printer = OpenPrinter(nullptr);
     }
-    printer->Print("spooled\r\n");
+    EXPECT_TRUE(Hand(*printer, "spooled\r\n"));
     printer.reset();
     EXPECT_EQ(ReadFileBytes(out), "spooled\r\n") << "lp is not there, so lpr takes it";
 }

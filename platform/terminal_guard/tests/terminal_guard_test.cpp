@@ -83,6 +83,11 @@ bool WakeFdReadable() {
 
 using terminal_guard::Handling;
 
+// The full-screen program notes the requests to end; the installer keeps
+// Ctrl-C as its break key and ends at once when told to end.
+constexpr terminal_guard::Policy kFullScreen{};
+constexpr terminal_guard::Policy kInstaller{.interruptIsBreak = true, .endRequest = Handling::Fatal};
+
 struct FatalCase {
     const char* what;
     terminal_guard::Policy policy;
@@ -91,12 +96,15 @@ struct FatalCase {
 
 TEST_F(TerminalGuardTest, FatalSignalsGiveTheTerminalBackAndEndAsTheSignalWould) {
     const FatalCase cases[] = {
-        {"interrupt, full-screen", {Handling::Fatal, Handling::Notice}, SIGINT},
-        {"quit", {Handling::Fatal, Handling::Notice}, SIGQUIT},
-        {"abort", {Handling::Fatal, Handling::Notice}, SIGABRT},
-        {"CPU-time limit", {Handling::Notice, Handling::Fatal}, SIGXCPU},
-        {"terminate, installer", {Handling::Notice, Handling::Fatal}, SIGTERM},
-        {"hang-up, installer", {Handling::Notice, Handling::Fatal}, SIGHUP},
+        {"abort", kFullScreen, SIGABRT},
+        {"bad system call", kFullScreen, SIGSYS},
+        {"quit, installer", kInstaller, SIGQUIT},
+        {"CPU-time limit, installer", kInstaller, SIGXCPU},
+        {"terminate, installer", kInstaller, SIGTERM},
+        {"hang-up, installer", kInstaller, SIGHUP},
+        {"user signal, installer", kInstaller, SIGUSR1},
+        {"alarm, installer", kInstaller, SIGALRM},
+        {"real-time signal, installer", kInstaller, SIGRTMIN + 3},
     };
     for (const FatalCase& c : cases) {
         const pid_t pid = Start(c.policy, [&] {
@@ -111,8 +119,42 @@ TEST_F(TerminalGuardTest, FatalSignalsGiveTheTerminalBackAndEndAsTheSignalWould)
     }
 }
 
+TEST_F(TerminalGuardTest, EverySignalThatAsksAProgramToEndIsARequestToEnd) {
+    struct Case {
+        const char* what;
+        int signal;
+    };
+    const Case cases[] = {
+        {"hang-up", SIGHUP},
+        {"terminate", SIGTERM},
+        {"interrupt, from outside", SIGINT},
+        {"quit", SIGQUIT},
+        {"user signal 1", SIGUSR1},
+        {"user signal 2", SIGUSR2},
+        {"alarm", SIGALRM},
+        {"virtual alarm", SIGVTALRM},
+        {"profiling timer", SIGPROF},
+        {"broken pipe", SIGPIPE},
+        {"input possible", SIGIO},
+        {"CPU-time limit", SIGXCPU},
+        {"power failure", SIGPWR},
+        {"first real-time signal", SIGRTMIN},
+        {"last real-time signal", SIGRTMAX},
+    };
+    for (const Case& c : cases) {
+        const pid_t pid = Start(kFullScreen, [&] {
+            raise(c.signal);
+            return Check(terminal_guard::TakeNotices().endSignal == c.signal, c.what);
+        });
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": status " << status;
+        EXPECT_EQ(Sent("", 100), "") << c.what << ": the program gives the terminal back itself";
+    }
+}
+
 TEST_F(TerminalGuardTest, NoticesAreNotedAndWakeTheWait) {
-    const pid_t pid = Start({Handling::Notice, Handling::Notice}, [] {
+    const pid_t pid = Start({.interruptIsBreak = true, .endRequest = Handling::Notice}, [] {
         int failed = Check(!WakeFdReadable(), "nothing to note at the start");
         raise(SIGINT);
         raise(SIGINT);
@@ -156,6 +198,28 @@ TEST_F(TerminalGuardTest, StopGivesTheTerminalBackAndContinuingTakesItAgain) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+TEST_F(TerminalGuardTest, ContinuingAfterAStopFromOutsideTakesTheTerminalAgain) {
+    const pid_t pid = Start(kFullScreen, [this] {
+        raise(SIGSTOP);  // as kill -STOP from outside: no handler sees it
+        termios modes{};
+        tcgetattr(slave_, &modes);
+        int failed = Check(!(modes.c_lflag & ICANON), "the program's modes again");
+        failed += Check(WakeFdReadable(), "the continuing wakes the wait");
+        failed += Check(terminal_guard::TakeNotices().continued, "the continuing is noted, for a redraw");
+        return failed;
+    });
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
+    termios shell{};
+    tcgetattr(slave_, &shell);
+    shell.c_lflag |= ICANON | ECHO;
+    tcsetattr(slave_, TCSANOW, &shell);  // a shell took the terminal meanwhile
+    kill(pid, SIGCONT);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 TEST_F(TerminalGuardTest, ExitGivesTheTerminalBackWhileItIsHeld) {
     const pid_t pid = Start({}, [] {
         std::exit(7);
@@ -169,7 +233,7 @@ TEST_F(TerminalGuardTest, ExitGivesTheTerminalBackWhileItIsHeld) {
 }
 
 TEST_F(TerminalGuardTest, NothingIsGivenBackWhileTheTerminalIsNotHeld) {
-    const pid_t pid = Start({Handling::Fatal, Handling::Fatal}, [this] {
+    const pid_t pid = Start(kInstaller, [this] {
         terminal_guard::SetActive(false);
         termios normal{};
         tcgetattr(slave_, &normal);

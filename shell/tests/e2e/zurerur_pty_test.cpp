@@ -107,7 +107,7 @@ TEST(ZurerurOnAnOldTerminal, AFatalSignalGivesTheTerminalBackWithoutPaddingMarks
     PtyProgram program({ZURERUR_PATH, RHYME_DATA_DIR}, dir.str(), "vt100");
     ASSERT_TRUE(program.started());
     program.settle();
-    program.sendSignal(SIGQUIT);
+    program.sendSignal(SIGABRT);  // fatal: the guard writes the restore sequence itself
     const std::string given = program.send("", 300).bytes;
     EXPECT_NE(given.find("\x1b[1;25r"), std::string::npos) << "the whole screen as the scroll region";
     EXPECT_EQ(given.find("$<"), std::string::npos) << given;

@@ -5,8 +5,11 @@
 // printer that lingers, a hang-up.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -235,11 +238,42 @@ TEST_F(ZurerurAtTheEdges, APrintCommandThatLingersDoesNotHoldTheProgram) {
         << "the job is waited for a short time only: " << tmux_.text();
 }
 
+TEST_F(ZurerurAtTheEdges, AFolderRemovedFromOutsideStaysWhereNamesAreTakenNotTheRoot) {
+    Launch("mkdir gone && cd gone &&");
+    std::filesystem::remove_all(tmux_.dir() + "/gone");
+    tmux_.sendKeys({"verse"}, true);
+    tmux_.sendKeys({"M-f", "a"});
+    ASSERT_TRUE(tmux_.waitForText("Save file as")) << tmux_.text();
+    EXPECT_NE(tmux_.text().find("/gone/*.Rhy"), std::string::npos) << "the folder, not the root\n" << tmux_.text();
+    tmux_.sendKeys({"rel"}, true);
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitForText("Cannot open directory")) << tmux_.text();
+    EXPECT_NE(tmux_.text().find("such file or directory."), std::string::npos) << tmux_.text();
+}
+
+TEST_F(ZurerurAtTheEdges, StartedInAFolderTheSystemCannotTellANameTypedIsReportedNotTakenFromTheRoot) {
+    // A path longer than PATH_MAX below a folder that cannot be read.
+    const std::string level(201, 'd');
+    std::string before = "mkdir locked && cd locked && for i in $(seq 22); do mkdir " + level + " && cd " + level +
+                         " || exit; done && chmod 300 '" + tmux_.dir() + "/locked' && ";
+    // Root reads any folder; without these it is bound as others are.
+    if (::geteuid() == 0) before += "setpriv --bounding-set -dac_override,-dac_read_search,-fowner";
+    Launch(before);
+    tmux_.sendKeys({"M-F2"});
+    ASSERT_TRUE(tmux_.waitForText("Open file")) << tmux_.text();
+    tmux_.sendKeys({"deep.Rhy"}, true);
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitForText("Error reading file deep.Rhy.")) << tmux_.text();
+    tmux_.sendKeys({"Enter"});
+    EXPECT_TRUE(tmux_.waitFor([&] { return tmux_.text().find("deep.Rhy") == std::string::npos; })) << tmux_.text();
+    std::filesystem::permissions(tmux_.dir() + "/locked", std::filesystem::perms::owner_all);
+}
+
 class ZurerurToldToEnd : public ZurerurAtTheEdges, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ZurerurToldToEnd, KeepsEveryModifiedTextInAnEmergencyFile) {
     const int signal = GetParam();
-    Launch("");
+    Launch("ulimit -c 0;");  // SIGQUIT would leave a core
     std::ofstream(tmux_.dir() + "/poem.rhy") << "old\n";
     std::ofstream(tmux_.dir() + "/poem.rhy.save") << "taken";
     tmux_.sendKeys({"untitled words"}, true);
@@ -263,7 +297,31 @@ TEST_P(ZurerurToldToEnd, KeepsEveryModifiedTextInAnEmergencyFile) {
                                   tmux_.dir() + "/zurerur.save\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ZurerurToldToEnd, ::testing::Values(SIGHUP, SIGTERM),
-                         [](const auto& p) { return std::string(p.param == SIGHUP ? "HangUp" : "Terminate"); });
+// Every signal that asks a program to end, from a hang-up to a kill -INT
+// or -QUIT sent from outside (Ctrl-C in the program is a key).
+INSTANTIATE_TEST_SUITE_P(Signals, ZurerurToldToEnd,
+                         ::testing::Values(SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU),
+                         [](const auto& p) { return std::string(sigabbrev_np(p.param)); });
+
+TEST_F(ZurerurAtTheEdges, AfterAStopAndAContinueFromOutsideItTakesTheTerminalAgainAndRedraws) {
+    Launch("");
+    tmux_.sendKeys({"a verse"}, true);
+    ASSERT_TRUE(tmux_.waitForText("a verse")) << tmux_.text();
+    const std::string pid = ProgramPid();
+    ASSERT_FALSE(pid.empty());
+    ASSERT_EQ(RunProgram({"kill", "-STOP", pid}, nullptr), 0);
+    // Meanwhile another program has the terminal: its own modes, its text.
+    const std::string tty = tmux_.format("#{pane_tty}");
+    ASSERT_EQ(RunProgram({"stty", "-F", tty, "sane"}, nullptr), 0);
+    std::ofstream(tty) << "\x1b[2J\x1b[Hwritten meanwhile" << std::flush;
+    ASSERT_TRUE(tmux_.waitForText("written meanwhile")) << tmux_.text();
+    ASSERT_EQ(RunProgram({"kill", "-CONT", pid}, nullptr), 0);
+    ASSERT_TRUE(tmux_.waitFor([&] {
+        const std::string text = tmux_.text();
+        return text.find("written meanwhile") == std::string::npos && text.find("a verse") != std::string::npos;
+    })) << tmux_.text();
+    tmux_.sendKeys({" goes on"}, true);
+    EXPECT_TRUE(tmux_.waitForText("a verse goes on")) << "each key arrives as it is typed\n" << tmux_.text();
+}
 
 }  // namespace
