@@ -592,6 +592,6 @@ TEST(FileEditor, ARelativeNameLiesInTheCurrentDirectoryKnownOrInNone) {
     EXPECT_TRUE(s.ed.modified);
     chosen = dir / "kept.rhy";
     EXPECT_TRUE(s.ed.saveAs()) << "a full path is saved to";
-    EXPECT_EQ(ReadFileBytes(dir / "kept.rhy"), "verse");
+    EXPECT_EQ(ReadFileBytes(dir / "kept.rhy"), "verse\n");
     ASSERT_TRUE(host::ChangeDirectory(before));
 }
