@@ -9,7 +9,7 @@ zurerur_packages=(
   nlohmann-json3-dev
   scowl
   nodejs npm
-  tmux
+  tmux git
   man-db groff-base dpkg-dev file lintian
 )
 
