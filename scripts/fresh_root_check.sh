@@ -119,7 +119,7 @@ mounted_any() {
 # verdict is the last line.
 finish() {
   if [ "$finished" = no ]; then
-    echo "fresh_root_check.sh: interrupted" >&2
+    echo "fresh_root_check.sh: stopped before the end" >&2
     failed=$((failed + 1))
   fi
   unmount_all
@@ -154,6 +154,7 @@ mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
 # its ca-certificates package is installed.
 npm_cafile=$(npm config get cafile 2>/dev/null || true)
 if [ -f "$npm_cafile" ]; then
+  mkdir -p "$root/etc/ssl"
   cp "$npm_cafile" "$root/etc/ssl/npm-cafile.pem"
   echo "cafile=/etc/ssl/npm-cafile.pem" >"$root/root/.npmrc"
 fi
