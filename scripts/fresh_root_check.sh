@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the README's promise on a machine with nothing on it: makes a minimal
 # Debian root (debootstrap --variant=minbase) from this machine's own apt
-# source, puts a clean clone of the repository's committed HEAD into it, and
-# runs there, as root, ./test.sh to its verdict and then ./run.sh in tmux up
-# to the program's desktop, which it leaves with Alt-X.
+# source, puts clean clones of the repository's committed HEAD into it, and
+# runs there, as root, ./test.sh in one to its verdict, and ./run.sh in
+# another, in tmux, up to the program's desktop, which it leaves with Alt-X;
+# then the rhyme lookup that run.sh built must answer.
 # Run it, as root, whenever a dependency changes (scripts/deps.sh, a
 # find_package or find_program, a tool a test runs).
 #
@@ -13,8 +14,8 @@
 # Of the host only the certificate authorities go in, where the network needs
 # its own for npm: npm's cafile and /usr/local/share/ca-certificates.
 # ZURERUR_FUZZ_SECONDS is passed on to test.sh.
-# Its last line is test.sh's verdict with the first screen of run.sh counted
-# as one more test, "N passed, N failed"; the exit status is non-zero when
+# Its last line is test.sh's verdict with the check of run.sh counted as one
+# more test, "N passed, N failed"; the exit status is non-zero when
 # anything failed.
 set -euo pipefail
 
@@ -80,7 +81,8 @@ repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 head=$(git -C "$repo" rev-parse HEAD)
 work=$(mktemp -d /var/tmp/zurerur-fresh-root.XXXXXX)
 root=$work/root
-clone=/root/zurerur
+test_clone=/root/zurerur
+run_clone=/root/zurerur-run
 socket=/tmp/fresh-root-check.tmux
 mounts=(proc dev/pts dev/shm)
 
@@ -163,13 +165,15 @@ if compgen -G '/usr/local/share/ca-certificates/*' >/dev/null; then
   cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
 fi
 
-echo "== a clean clone of $head"
-git clone --quiet --no-hardlinks --no-checkout "$repo" "$root$clone"
-git -C "$root$clone" checkout --quiet --detach "$head"
-git -C "$root$clone" remote remove origin
+echo "== clean clones of $head"
+for clone in "$test_clone" "$run_clone"; do
+  git clone --quiet --no-hardlinks --no-checkout "$repo" "$root$clone"
+  git -C "$root$clone" checkout --quiet --detach "$head"
+  git -C "$root$clone" remote remove origin
+done
 
 echo "== ./test.sh"
-in_root /bin/bash -c "cd $clone && ./test.sh" 2>&1 | tee "$work/test.log" || true
+in_root /bin/bash -c "cd $test_clone && ./test.sh" 2>&1 | tee "$work/test.log" || true
 test_verdict=$(tail -n 1 "$work/test.log")
 if [[ $test_verdict =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
   passed=${BASH_REMATCH[1]}
@@ -179,7 +183,7 @@ else
   failed=1
 fi
 
-echo "== ./run.sh to its first screen"
+echo "== ./run.sh to its first screen, in a clone of its own"
 screen_log=$work/run-screen.txt
 tmux_in_root() { in_root tmux -S "$socket" "$@"; }
 pane_text() { tmux_in_root capture-pane -p -t check 2>/dev/null || true; }
@@ -194,26 +198,28 @@ wait_for_text() {
 }
 first_screen() {
   [ -x "$root/usr/bin/tmux" ] || { echo "tmux is not in the root" >"$screen_log"; return 1; }
-  tmux_in_root -f /dev/null new-session -d -s check -x 80 -y 25 "cd $clone && ./run.sh" \; \
+  tmux_in_root -f /dev/null new-session -d -s check -x 80 -y 25 "cd $run_clone && ./run.sh" \; \
     set-option -t check remain-on-exit on || return 1
-  # run.sh may have a build to finish where test.sh stopped early.
-  wait_for_text "Tavin Zurerur Dictionary" 900 || return 1
+  # run.sh builds first.
+  wait_for_text "Tavin Zurerur Dictionary" 1200 || return 1
   tmux_in_root send-keys -t check Enter
   wait_for_text "F10 Menu" 30 || return 1
   pane_text >"$screen_log"
   head -n 1 "$screen_log" | grep -qE '^ +File +Edit +Search +Rhyme +Windows' || return 1
   tmux_in_root send-keys -t check M-x
-  local t
+  local t ended=no
   for ((t = 0; t < 20; t++)); do
-    [ "$(tmux_in_root display-message -p -t check '#{pane_dead} #{pane_dead_status}')" = "1 0" ] && return 0
+    [ "$(tmux_in_root display-message -p -t check '#{pane_dead} #{pane_dead_status}')" = "1 0" ] && ended=yes && break
     sleep 0.5
   done
-  echo "Alt-X did not end the program with status 0" >>"$screen_log"
-  return 1
+  [ $ended = yes ] || { echo "Alt-X did not end the program with status 0" >>"$screen_log"; return 1; }
+  # The README: after run.sh, build/tools/rhyme/rhyme looks a word up.
+  in_root /bin/bash -c "cd $run_clone && build/tools/rhyme/rhyme date" 2>&1 | grep -x fate >/dev/null ||
+    { echo "build/tools/rhyme/rhyme date did not list fate" >>"$screen_log"; return 1; }
 }
 if first_screen; then
   passed=$((passed + 1))
-  echo "run.sh showed the desktop, and Alt-X ended it"
+  echo "run.sh showed the desktop, Alt-X ended it, and its rhyme lookup answered"
 else
   [ -s "$screen_log" ] || pane_text >"$screen_log"
   echo "fresh_root_check.sh: run.sh did not come to the desktop; the screen, in $screen_log:" >&2
