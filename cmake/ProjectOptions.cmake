@@ -40,7 +40,9 @@ function(zurerur_test)
   if(T_LABELS)
     list(APPEND T_PROPERTIES LABELS "${T_LABELS}")
   endif()
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ${T_PROPERTIES})
+  # Parameterised tests are named by their cases (each has a name generator);
+  # CMake's "pretty values" would append the printed parameter instead.
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${T_PROPERTIES})
 endfunction()
 
 # zurerur_include_check(FOLDER <folder> ABOVE <folders...>)

@@ -3,13 +3,13 @@
 # otherwise it names the packages and stops.
 
 zurerur_packages=(
-  cmake g++ clang clang-format libclang-rt-14-dev make
+  cmake pkg-config g++ clang clang-format libclang-rt-14-dev make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev libvterm-dev libutf8proc-dev
   nlohmann-json3-dev
   scowl
   nodejs npm
-  tmux
+  tmux git
   man-db groff-base dpkg-dev file lintian
 )
 

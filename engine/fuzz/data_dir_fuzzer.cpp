@@ -145,9 +145,9 @@ std::vector<uint8_t>& FileImage(rhymedata::DataFileImages& images, std::size_t f
 }
 
 // One directory for the whole run, removed at exit. Every input writes five
-// files into it, so it lies in memory where the host has /dev/shm.
+// files into it, so it lies in memory where the host lets us write in /dev/shm.
 const ScratchDir& RunDir() {
-    static const ScratchDir dir(fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path());
+    static const ScratchDir dir(fs::path("/dev/shm"));
     return dir;
 }
 

@@ -12,8 +12,13 @@ set -euo pipefail
 
 mode=$1
 work=$(mktemp -d)
-sock=$work/tmux.sock
-cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"; }
+sock=
+servers=0
+cleanup() {
+  local s
+  for s in "$work"/tmux.*.sock; do tmux -S "$s" kill-server 2>/dev/null || true; done
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; echo "--- screen:"; screen || true; exit 1; }
@@ -33,10 +38,14 @@ keys() { t send-keys -t run "$@"; sleep 0.2; }
 
 # Starts `command` in a fresh tmux session named run, of the given size, in
 # `dir`; the exit status lands in $work/status, the terminal's mode after it
-# in $work/stty.
+# in $work/stty. Each session has a server and socket of its own: a server
+# whose last session ends exits in its own time, and a new session on its
+# socket could go down with it.
 start() {
   local columns=$1 lines=$2 dir=$3 command=$4
-  t kill-session -t run 2>/dev/null || true
+  [[ -z $sock ]] || t kill-server 2>/dev/null || true
+  servers=$((servers + 1))
+  sock=$work/tmux.$servers.sock
   rm -f "$work/status" "$work/stty"
   t new-session -d -s run -x "$columns" -y "$lines" -c "$dir" \
     "$command; s=\$?; stty -a > '$work/stty'; echo \$s > '$work/status'; sleep 600"

@@ -5,15 +5,27 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "file_bytes.h"
 #include "packaging_testing.h"
+#include "saved_env.h"
 #include "scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The PATH of the machine's own tools: dpkg runs ldconfig and
+// start-stop-daemon from the sbin folders, which a user's PATH may lack.
+std::string PathWithSbin() {
+    const char* current = std::getenv("PATH");
+    std::string path = current ? current : "/usr/local/bin:/usr/bin:/bin";
+    for (const std::string folder : {"/usr/local/sbin", "/usr/sbin", "/sbin"})
+        if ((":" + path + ":").find(":" + folder + ":") == std::string::npos) path += ":" + folder;
+    return path;
+}
 
 // What argv writes on standard output, without the line end.
 std::string OutputLine(const std::vector<std::string>& argv) {
@@ -68,8 +80,18 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesUnderUsrOwnedByRoot) {
 
 TEST_F(DebianPackage, LintianFindsNoError) {
     if (RunProgram({"lintian", "--version"}, nullptr) != 0) GTEST_SKIP() << "lintian is not installed";
-    const CommandOutput lintian = RunCommand({"lintian", "--fail-on", "error", package()});
+    // lintian leaves files behind in its temporary folder (mldbm-elf-*): it
+    // gets a scratch one, so that the machine's, here a stand-in of the
+    // test's own, keeps nothing.
+    const ScratchDir machineTmp;
+    const SavedEnv tmpdir("TMPDIR", machineTmp.str());
+    CommandOutput lintian;
+    {
+        const ScratchDir tmp;
+        lintian = RunCommand({"env", "TMPDIR=" + tmp.str(), "lintian", "--fail-on", "error", package()});
+    }
     EXPECT_EQ(lintian.status, 0) << lintian.text;
+    EXPECT_EQ(FilesUnder(machineTmp.path()), std::set<std::string>{});
 }
 
 TEST_F(DebianPackage, InstallsWithItsCommandsWorkingAndRemovesWithoutATrace) {
@@ -77,7 +99,12 @@ TEST_F(DebianPackage, InstallsWithItsCommandsWorkingAndRemovesWithoutATrace) {
     fs::create_directories(root.path() / "var/lib/dpkg/info");
     fs::create_directories(root.path() / "var/lib/dpkg/updates");
     { std::ofstream status(root.path() / "var/lib/dpkg/status"); }
-    const std::vector<std::string> dpkg = {"dpkg", "--root=" + root.str(), "--log=/dev/null", "--force-not-root",
+    const std::vector<std::string> dpkg = {"env",
+                                           "PATH=" + PathWithSbin(),
+                                           "dpkg",
+                                           "--root=" + root.str(),
+                                           "--log=/dev/null",
+                                           "--force-not-root",
                                            "--force-script-chrootless"};
     auto withDpkg = [&](std::vector<std::string> args) {
         args.insert(args.begin(), dpkg.begin(), dpkg.end());

@@ -6,12 +6,26 @@
 
 namespace fs = std::filesystem;
 
-ScratchDir::ScratchDir() : ScratchDir(fs::temp_directory_path()) {}
+namespace {
 
-ScratchDir::ScratchDir(const fs::path& base) {
+// A new directory in base, or an empty path where none can be made there.
+fs::path MakeDirectoryIn(const fs::path& base) {
     std::string pattern = (base / "zurerur-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+fs::path MakeTemporaryDirectory() {
+    fs::path path = MakeDirectoryIn(fs::temp_directory_path());
+    if (path.empty()) throw std::runtime_error("mkdtemp failed in " + fs::temp_directory_path().string());
+    return path;
+}
+
+}  // namespace
+
+ScratchDir::ScratchDir() : path_(MakeTemporaryDirectory()) {}
+
+ScratchDir::ScratchDir(const fs::path& base) : path_(MakeDirectoryIn(base)) {
+    if (path_.empty()) path_ = MakeTemporaryDirectory();
 }
 
 ScratchDir::~ScratchDir() {

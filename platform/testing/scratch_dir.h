@@ -10,7 +10,9 @@ class ScratchDir {
 public:
     ScratchDir();
     // For a caller that wants a faster file system than the temporary
-    // directory's, such as a fuzzer writing files for every input.
+    // directory's, such as a fuzzer writing files for every input. Where no
+    // directory can be made in base (missing, or not writable, as /dev/shm
+    // is on some machines), it is made in the temporary directory.
     explicit ScratchDir(const std::filesystem::path& base);
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;

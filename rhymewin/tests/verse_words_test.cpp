@@ -10,6 +10,11 @@ struct WordCase {
     const char* word;  // what WordAround finds there
 };
 
+// How a failure names the case.
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << c.name << " " << ::testing::PrintToString(std::string(c.text));
+}
+
 const WordCase kWordCases[] = {
     {"MidWord", "I went out on a da|te", "date"},
     {"AtTheStartOfAWord", "on a |date tonight", "date"},

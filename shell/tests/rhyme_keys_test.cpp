@@ -72,6 +72,11 @@ struct ShiftF4Case {
     const std::vector<std::string>& (*rhymes)();
 };
 
+// How a failure names the case.
+void PrintTo(const ShiftF4Case& c, std::ostream* os) {
+    *os << c.name << " " << ::testing::PrintToString(std::string(c.text));
+}
+
 class ShiftF4 : public RhymeKeys, public ::testing::WithParamInterface<ShiftF4Case> {};
 
 TEST_P(ShiftF4, OffersTheWordAtTheCursorAndEnterLooksItUp) {
@@ -166,6 +171,11 @@ struct AltEnterCase {
     std::function<void(MemoryTerminal&)> choose;
     const char* result;  // the upper window's text after, '|' at its cursor
 };
+
+// How a failure names the case.
+void PrintTo(const AltEnterCase& c, std::ostream* os) {
+    *os << c.name << " " << ::testing::PrintToString(std::string(c.text));
+}
 
 class AltEnter : public RhymeKeys, public ::testing::WithParamInterface<AltEnterCase> {};
 

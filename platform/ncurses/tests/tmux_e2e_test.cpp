@@ -272,6 +272,11 @@ struct Ending {
     const char* status;  // what the wrapper shows, or null for any
 };
 
+// How a failure names the case.
+void PrintTo(const Ending& ending, std::ostream* os) {
+    *os << ending.what << (ending.signal ? std::string(" (kill -") + ending.signal + ")" : std::string(" (Ctrl-X)"));
+}
+
 class TermDemoEnding : public TermDemo, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(TermDemoEnding, GivesTheTerminalBack) {
