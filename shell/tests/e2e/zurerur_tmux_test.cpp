@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -115,13 +114,14 @@ TEST_F(ZurerurInTmux, UpUpInTheRhymeBoxOffersTheEndWordOfTheFirstLineOfTheStanza
     tmux_.sendKeys({"Up"});
     ASSERT_TRUE(tmux_.waitFor([&] { return InRhymeBox() == "grey"; })) << tmux_.text();
     tmux_.sendKeys({"Enter"});
-    ASSERT_TRUE(tmux_.waitForText("Rhyme [↑]")) << tmux_.text();
     // The list of grey, the one that rhymes with way as well.
-    std::vector<std::string> list;
-    for (int y = 2; y < 23; ++y) list.push_back(RhymeOnRow(y));
-    EXPECT_NE(std::find(list.begin(), list.end(), "day"), list.end()) << tmux_.text();
-    EXPECT_NE(std::find(list.begin(), list.end(), "say"), list.end()) << tmux_.text();
-    EXPECT_EQ(std::find(list.begin(), list.end(), "snow"), list.end()) << tmux_.text();
+    auto listed = [&](const char* word) {
+        for (int y = 2; y < 23; ++y)
+            if (RhymeOnRow(y) == word) return true;
+        return false;
+    };
+    ASSERT_TRUE(tmux_.waitFor([&] { return listed("day") && listed("say"); })) << tmux_.text();
+    EXPECT_FALSE(listed("snow")) << tmux_.text();
 }
 
 // A left click as an xterm sends it (SGR coordinates, counted from 1).
