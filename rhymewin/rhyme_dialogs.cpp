@@ -2,9 +2,9 @@
 
 #include "button.h"
 #include "dialog.h"
-#include "input_line.h"
 #include "label.h"
 #include "program.h"
+#include "rhyme_box_line.h"
 #include "short_string.h"
 #include "static_text.h"
 
@@ -21,9 +21,9 @@ Command Run(TDialog& dialog) { return TProgram::deskTop->execView(dialog); }
 
 }  // namespace
 
-bool RhymeBox(std::string& word) {
+bool RhymeBox(std::string& word, const std::vector<std::string>& endWordsAbove) {
     TDialog dialog(TRect(32, 12, 72, 20), "Rhyme Box");
-    auto* input = dialog.insert(std::make_unique<TInputLine>(TRect(3, 3, 37, 4), kRhymeBoxLength));
+    auto* input = dialog.insert(std::make_unique<TRhymeBoxLine>(TRect(3, 3, 37, 4), kRhymeBoxLength, endWordsAbove));
     dialog.insert(std::make_unique<TLabel>(TRect(2, 2, 24, 3), "Enter word to rhyme", input));
     AddButtons(dialog, TRect(15, 5, 25, 7), "~O~K", TRect(28, 5, 38, 7));
     dialog.selectNext(false);

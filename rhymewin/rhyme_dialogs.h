@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// The Rhyme Box: asks for the word to rhyme, offering word. True, with the
+// The Rhyme Box: asks for the word to rhyme, offering word, and with Up and
+// Down the end words of the lines above (nearest first). True, with the
 // entered text in word, unless the user cancelled.
-[[nodiscard]] bool RhymeBox(std::string& word);
+[[nodiscard]] bool RhymeBox(std::string& word, const std::vector<std::string>& endWordsAbove);
 // "Rhyme word not found.", titled with the word as typed; its Help button
 // leads to NotFoundHelp.
 void RhymeNotFound(const std::string& word);

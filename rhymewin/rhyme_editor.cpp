@@ -28,9 +28,8 @@ TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TI
 
 void TRhymeEditor::handleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmRhymeLookup && IsRhyme()) {
-        // The request may carry the word to offer in the Rhyme Box.
-        const auto* offered = static_cast<const std::string*>(event.message.infoPtr);
-        RhymeLookup(offered ? *offered : RhymeWord);
+        const auto* request = static_cast<const RhymeLookupRequest*>(event.message.infoPtr);
+        RhymeLookup(request ? *request : RhymeLookupRequest{});
         clearEvent(event);
         return;
     }
@@ -58,13 +57,13 @@ bool TRhymeEditor::writtenAfter(const TRhymeEditor& other) const {
     return activeAt_ > other.activeAt_;
 }
 
-void TRhymeEditor::RhymeLookup(const std::string& offered) {
+void TRhymeEditor::RhymeLookup(const RhymeLookupRequest& request) {
     // The previous list goes first, so it is gone even when the user then
     // cancels.
     setSelect(0, textSize(), false);
     deleteSelect();
-    std::string word = offered;
-    if (RhymeBox(word)) {
+    std::string word = request.offered.value_or(RhymeWord);
+    if (RhymeBox(word, request.endWordsAbove)) {
         RhymeWord = word;
         for (;;) {
             const LookupStatus status = FillRhymeList(word);

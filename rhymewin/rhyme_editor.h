@@ -11,6 +11,7 @@
 #include "file_editor.h"
 #include "printer.h"
 #include "rhyme_engine.h"
+#include "rhyme_lookup_request.h"
 
 class TRhymeEditor : public TFileEditor {
 public:
@@ -45,15 +46,19 @@ public:
     bool IsDocument() const { return !IsClipboard() && !IsRhyme(); }
     bool tracksModified() const override { return IsDocument(); }
     bool keepsFileName() const override { return IsDocument(); }
+    // The help text is shown in an editor of its own; its lines are no
+    // verse whose end words a rhyme request would bring along.
+    void markAsHelp() { isHelp_ = true; }
+    bool IsHelp() const { return isHelp_; }
 
     // The word last accepted in this editor's Rhyme Box.
     std::string RhymeWord;
 
 private:
     // The rhyme request: empties the text, asks for a word in the Rhyme
-    // Box, offering the word given there (F4 offers RhymeWord), and fills
-    // the text with the rhyme list of the word accepted.
-    void RhymeLookup(const std::string& offered);
+    // Box, offering the request's word (else RhymeWord) and its end words,
+    // and fills the text with the rhyme list of the word accepted.
+    void RhymeLookup(const RhymeLookupRequest& request);
     // Inserts the words of word's rhyme list at the cursor, each followed
     // by a line break, and one line break more at the end of the list.
     [[nodiscard]] LookupStatus FillRhymeList(const std::string& word);
@@ -64,4 +69,5 @@ private:
     static uint64_t clock_;
     uint64_t writtenAt_ = 0;
     uint64_t activeAt_ = 0;
+    bool isHelp_ = false;
 };

@@ -70,6 +70,17 @@ std::string WordToRhyme(const TEditor& editor) {
     return text.substr(word.from, word.to - word.from);
 }
 
+std::vector<std::string> EndWordsAbove(const TEditor& editor) {
+    std::vector<std::string> words;
+    for (auto line = static_cast<std::size_t>(editor.cursorLocation().y); line-- > 0;) {
+        const std::size_t start = editor.lineStart(line);
+        const std::string text = editor.buffer().substr(start, editor.lineEnd(line) - start);
+        const WordSpan word = WordAround(text, text.size());
+        if (word.to > word.from) words.push_back(text.substr(word.from, word.to - word.from));
+    }
+    return words;
+}
+
 std::string RhymeToTake(const TEditor& editor) {
     if (editor.hasSelection()) return std::string(Trimmed(editor.selectedText(), kBlanksAndBreaks));
     const auto line = static_cast<std::size_t>(editor.cursorLocation().y);

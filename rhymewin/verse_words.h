@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TEditor;
 
@@ -32,6 +33,11 @@ bool LetterBefore(std::string_view text, std::size_t pos);
 // else the word at the cursor as WordAround finds it; empty when there is
 // no word.
 std::string WordToRhyme(const TEditor& editor);
+
+// The last word of each line above the cursor's line in editor, the
+// nearest line's first, as WordAround finds it before the line's end;
+// lines that hold no word are passed over.
+std::vector<std::string> EndWordsAbove(const TEditor& editor);
 
 // The rhyme to take from editor: the selected text, else the cursor's
 // line, without the blanks and line breaks around it.

@@ -65,8 +65,9 @@ TRhymeEditWindow* AppWindows::OpenEditWindow(const std::string& fileName, bool v
 }
 
 TRhymeEditWindow* AppWindows::OpenHelpWindow(const std::string& fileName) {
-    return InsertEditWindow(std::make_unique<TRhymeEditWindow>(Desk(), fileName, wnNoNumber, printer_), true,
-                            gfGrowHiX | gfGrowHiY);
+    auto window = std::make_unique<TRhymeEditWindow>(Desk(), fileName, wnNoNumber, printer_);
+    window->rhymeEditor()->markAsHelp();
+    return InsertEditWindow(std::move(window), true, gfGrowHiX | gfGrowHiY);
 }
 
 TRhymeEditWindow* AppWindows::OpenNumberedWindow(const TRect& bounds, const std::string& fileName, bool visible,

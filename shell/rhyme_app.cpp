@@ -65,7 +65,7 @@ void TRhymeApp::handleEvent(TEvent& event) {
     switch (event.message.command) {
         case cmShowClip: BringForward(windows_.ClipWindow()); break;
         case cmShowRhyme: BringForward(windows_.RhymeWindow()); break;
-        case cmRhymeWord: RequestRhymes(windows_.RhymeWindow(), nullptr); break;
+        case cmRhymeWord: RequestRhymes(windows_.RhymeWindow()); break;
         case cmRhymeWordAtCursor: RequestRhymesOfWordAtCursor(windows_.RhymeWindow()); break;
         case cmReservedFirst:
         case cmTextSelected:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "editor.h"
 #include "verse_words.h"
 
 namespace {
@@ -48,6 +51,44 @@ TEST_P(WordAroundTheCursor, FindsTheWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WordAroundTheCursor, ::testing::ValuesIn(kWordCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct EndWordsCase {
+    const char* name;
+    const char* text;                // '|' marks the cursor
+    std::vector<std::string> words;  // what EndWordsAbove gathers there
+};
+
+const EndWordsCase kEndWordsCases[] = {
+    {"NearestLineFirst", "The sun is up,\r\nthe day is bright;\r\nI lift my c|up", {"bright", "up"}},
+    {"TheCursorsOwnLineIsNotAmongThem", "one\r\ntwo words h|ere", {"one"}},
+    {"AtTheStartOfItsLine", "above\r\n|below", {"above"}},
+    {"AtTheEndOfTheText", "above\r\nbelow\r\n|", {"below", "above"}},
+    {"TheFirstLineHasNothingAbove", "a line of ve|rse", {}},
+    {"EmptyText", "|", {}},
+    {"BlankLinesBetweenStanzasArePassedOver", "night\r\n\r\n \t \r\nday|", {"night"}},
+    {"LinesOfPunctuationOrDigitsArePassedOver", "night\r\n* * *\r\n1842.\r\n--|", {"night"}},
+    {"PunctuationAfterTheWordIsNotPartOfIt", "the summer's,\r\nso well-known.\r\n|", {"well-known", "summer's"}},
+    {"TheLastWordOfALongLine", "many words on a line\t \r\n|", {"line"}},
+    {"LineEndsOfEveryKind", "one\ntwo\rthree\r\nfour|", {"three", "two", "one"}},
+    {"LettersOfOtherAlphabets",
+     "un caf\u00e9\r\n\u03bd\u03cd\u03c7\u03c4\u03b1\r\n|",
+     {"\u03bd\u03cd\u03c7\u03c4\u03b1", "caf\u00e9"}},
+};
+
+class EndWordsAboveTheCursor : public ::testing::TestWithParam<EndWordsCase> {};
+
+TEST_P(EndWordsAboveTheCursor, GathersTheLastWordOfEachLine) {
+    std::string text = GetParam().text;
+    const std::size_t cursor = text.find('|');
+    text.erase(cursor, 1);
+    TEditor editor(TRect(0, 0, 40, 10), nullptr, nullptr, nullptr);
+    ASSERT_TRUE(editor.setText(text));
+    editor.setSelect(cursor, cursor, false);
+    EXPECT_EQ(EndWordsAbove(editor), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndWordsAboveTheCursor, ::testing::ValuesIn(kEndWordsCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LetterBefore, OnlyALetterJustBeforeCounts) {

@@ -1,5 +1,6 @@
-// The two keys of the verse writer: Shift-F4 rhymes the word at the cursor,
-// Alt-Enter in the Rhyme window puts the rhyme on its cursor's line into
+// The keys of the verse writer: Shift-F4 rhymes the word at the cursor, Up
+// and Down in the Rhyme Box step through the end words of the lines above
+// it, Alt-Enter in the Rhyme window puts the rhyme on its cursor's line into
 // the text written last.
 #include <functional>
 
@@ -159,6 +160,130 @@ TEST_F(RhymeKeys, F3IsShiftF4AndBothAreF4OutsideTheUsersTexts) {
     term_.key(kbEsc);
     Run();
     EXPECT_EQ(inClipboard, "hat");
+}
+
+// ---- Up and Down in the Rhyme Box -----------------------------------------
+
+struct EndWordCase {
+    const char* name;
+    const char* text;           // in the upper window, marked as MarkedText reads it
+    KeyCode request;            // the key that opens the Rhyme Box
+    std::vector<KeyCode> keys;  // pressed in the Rhyme Box
+    const char* shown;          // what its input line then holds
+};
+
+class EndWords : public RhymeKeys, public ::testing::WithParamInterface<EndWordCase> {};
+
+// The four lines of an ABAB stanza, the cursor at the end of the third.
+constexpr const char* kStanza = "I went out on a date,\r\nand there I met a cat;\r\nthe night was gre|at\r\nfor hat";
+
+TEST_P(EndWords, UpAndDownStepThroughTheEndWordsOfTheLinesAbove) {
+    Ask("eight");  // the word F4 offers from now on
+    Run();
+    upper_->select();
+    SetText(upper_, MarkedText(GetParam().text));
+    const KeyCode request = GetParam().request;
+    term_.key(request, request == kbShiftF4 ? kbShift : 0);
+    for (KeyCode key : GetParam().keys) term_.key(key);
+    std::string shown;
+    term_.then([&] { shown = TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth)); }).key(kbEsc);
+    Run();
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(Rhyme().RhymeWord, "eight") << "cancelled: the word asked for last stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EndWords,
+    ::testing::Values(
+        EndWordCase{"UpTheLineAbove", kStanza, kbShiftF4, {kbUp}, "cat"},
+        EndWordCase{"UpUpTheLineAboveThat", kStanza, kbShiftF4, {kbUp, kbUp}, "date"},
+        EndWordCase{"UpPastTheFirstLineStaysThere", kStanza, kbShiftF4, {kbUp, kbUp, kbUp}, "date"},
+        EndWordCase{"DownGoesBack", kStanza, kbShiftF4, {kbUp, kbUp, kbDown}, "cat"},
+        EndWordCase{"DownFromTheFirstBackToTheWordOffered", kStanza, kbShiftF4, {kbUp, kbDown}, "great"},
+        EndWordCase{"DownFirstDoesNothing", kStanza, kbShiftF4, {kbDown, kbDown}, "great"},
+        EndWordCase{"UpAndBackToWhatF4Offered", kStanza, kbF4, {kbUp, kbUp, kbDown, kbDown}, "eight"},
+        EndWordCase{"F3AsShiftF4", kStanza, kbF3, {kbUp}, "cat"},
+        EndWordCase{"BlankLinesBetweenStanzasArePassedOver", "late\r\n\r\n   \r\n\r\nthat h|at", kbF4, {kbUp}, "late"},
+        EndWordCase{"ALineOfPunctuationIsPassedOver", "great\r\n* * *\r\n...|", kbF4, {kbUp}, "great"},
+        EndWordCase{"TheFirstLineHasNothingAbove", "a hat and a c|at", kbShiftF4, {kbUp}, "cat"},
+        EndWordCase{"TheCursorsOwnLineIsNotOffered", "late\r\na hat and a c|at\r\nthat", kbF4, {kbUp, kbUp}, "late"},
+        EndWordCase{"TheWordWithoutThePunctuationAfterIt",
+                    "the summer's,\r\nso well-known.\r\n|",
+                    kbF4,
+                    {kbUp, kbUp},
+                    "summer's"},
+        EndWordCase{"AHyphenatedWord", "the summer's,\r\nso well-known.\r\n|", kbF4, {kbUp}, "well-known"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(RhymeKeys, ShiftF4UpUpEnterRhymesTheFirstLineOfTheStanza) {
+    SetText(upper_, MarkedText(kStanza));
+    term_.key(kbShiftF4, kbShift).key(kbUp).key(kbUp).key(kbEnter);
+    Run();
+    EXPECT_EQ(Rhyme().RhymeWord, "date");
+    EXPECT_EQ(Rhyme().text(), ListText(DateRhymes()));
+    EXPECT_EQ(Writing().text(), MarkedText(kStanza).text) << "the text is not changed";
+}
+
+TEST_F(RhymeKeys, TheEndWordIsSelectedSoTypingReplacesIt) {
+    SetText(upper_, MarkedText("a date\r\nthe c|at"));
+    std::string afterUp, afterDown;
+    term_.key(kbShiftF4, kbShift).key(kbUp).type("hat");
+    term_.then([&] { afterUp = TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth)); });
+    term_.key(kbDown).type("that");
+    term_.then([&] { afterDown = TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth)); });
+    term_.key(kbEnter);
+    Run();
+    EXPECT_EQ(afterUp, "hat");
+    EXPECT_EQ(afterDown, "that") << "the word offered at first comes back selected too";
+    EXPECT_EQ(Rhyme().RhymeWord, "that");
+    EXPECT_EQ(Rhyme().text(), ListText(CatRhymes()));
+}
+
+TEST_F(RhymeKeys, TheInputLinesOtherKeysAndTabStayAsTheyWere) {
+    SetText(upper_, MarkedText("a hat\r\nthe d|ate"));
+    std::string edited, onTheButton;
+    term_.key(kbShiftF4, kbShift).key(kbUp);  // "hat", selected
+    term_.key(kbHome).type("t").key(kbEnd).type("s").key(kbLeft).key(kbDel);
+    term_.then([&] { edited = TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth)); });
+    term_.key(kbTab).key(kbUp).key(kbDown).key(kbUp);  // on the OK button
+    term_.then([&] { onTheButton = TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth)); });
+    term_.key(kbEnter);
+    Run();
+    EXPECT_EQ(edited, "that");
+    EXPECT_EQ(onTheButton, "that") << "Up and Down do nothing while a button has the focus";
+    EXPECT_EQ(Rhyme().RhymeWord, "that");
+    EXPECT_EQ(Rhyme().text(), ListText(CatRhymes()));
+}
+
+TEST_F(RhymeKeys, UpAndDownOfferNothingOutsideTheUsersTexts) {
+    SetText(upper_, MarkedText("late\r\na c|at"));
+    Ask("hat");
+    Run();
+    ASSERT_EQ(FocusedWindow(), RhymeWindow());
+    std::vector<std::string> shown;
+    auto upAndDown = [&](KeyCode request, uint16_t modifiers) {
+        term_.key(request, modifiers).key(kbUp);
+        term_.then([&] { shown.push_back(TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth))); });
+        term_.key(kbDown).then([&] { shown.push_back(TrimRight(Text(kBoxInputX, kBoxInputY, kBoxInputWidth))); });
+        term_.key(kbEsc);
+        Run();
+    };
+    // In the Rhyme window, on the second line of its list.
+    term_.key(kbDown);
+    upAndDown(kbF4, 0);
+    upAndDown(kbShiftF4, kbShift);
+    // In the clipboard.
+    RunCommand(cmShowClip);
+    ASSERT_TRUE(EditorOf(ClipWindow())->insertText("date\r\nmore", false));
+    upAndDown(kbF4, 0);
+    // In the help text, on its second line.
+    RunCommand(cmHelpFile);
+    term_.key(kbDown);
+    upAndDown(kbF4, 0);
+    // With no window shown at all.
+    for (TRhymeEditWindow* window : AllEditWindows()) window->hide();
+    upAndDown(kbF4, 0);
+    EXPECT_EQ(shown, std::vector<std::string>(10, "hat"));
 }
 
 // ---- Alt-Enter ------------------------------------------------------------

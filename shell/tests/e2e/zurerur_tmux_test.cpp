@@ -38,6 +38,21 @@ protected:
             lines.push_back(text.substr(start, end - start));
         return lines;
     }
+    // The word that starts in column x of row y; the row may hold
+    // box-drawing characters before it, so columns are counted in
+    // characters, not bytes.
+    std::string WordAt(int x, int y) {
+        const std::vector<std::string> lines = Rows();
+        if (static_cast<std::size_t>(y) >= lines.size()) return {};
+        const std::string& row = lines[static_cast<std::size_t>(y)];
+        std::size_t at = 0;
+        for (int column = 0; column < x && at < row.size(); ++column) at += DecodeChar(row, at).len;
+        return row.substr(at, row.find(' ', at) - at);
+    }
+    // The word on a row of the Rhyme window, whose text starts in column 64.
+    std::string RhymeOnRow(int y) { return WordAt(64, y); }
+    // The word in the Rhyme Box's input line.
+    std::string InRhymeBox() { return WordAt(36, 16); }
     TmuxSession tmux_;
 };
 
@@ -82,6 +97,36 @@ TEST_F(ZurerurInTmux, F4ShowsTheRhymesOfARealWordAndExplainsOneNotFound) {
     ASSERT_TRUE(tmux_.waitFor([&] { return tmux_.text().find("sequestrate") == std::string::npos; }));
 }
 
+TEST_F(ZurerurInTmux, UpUpInTheRhymeBoxOffersTheEndWordOfTheFirstLineOfTheStanza) {
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitForText("Untitled"));
+    const std::vector<std::string> stanza = {"The evening sky was grey,", "the wind began to blow;",
+                                             "I walked the lonely way", "across the fields of snow."};
+    for (const std::string& line : stanza) {
+        tmux_.sendKeys({line}, true);
+        tmux_.sendKeys({"Enter"});
+    }
+    ASSERT_TRUE(tmux_.waitForText(stanza.back())) << tmux_.text();
+    tmux_.sendKeys({"Up", "Up", "End"});  // the end of the third line
+    ASSERT_TRUE(tmux_.waitForText(" 3:24 ")) << tmux_.text();
+    tmux_.sendKeys({"S-F4"});
+    ASSERT_TRUE(tmux_.waitForText("Enter word to rhyme")) << tmux_.text();
+    ASSERT_TRUE(tmux_.waitFor([&] { return InRhymeBox() == "way"; })) << tmux_.text();
+    tmux_.sendKeys({"Up"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return InRhymeBox() == "blow"; })) << tmux_.text();
+    tmux_.sendKeys({"Up"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return InRhymeBox() == "grey"; })) << tmux_.text();
+    tmux_.sendKeys({"Enter"});
+    // The list of grey, the one that rhymes with way as well.
+    auto listed = [&](const char* word) {
+        for (int y = 2; y < 23; ++y)
+            if (RhymeOnRow(y) == word) return true;
+        return false;
+    };
+    ASSERT_TRUE(tmux_.waitFor([&] { return listed("day") && listed("say"); })) << tmux_.text();
+    EXPECT_FALSE(listed("snow")) << tmux_.text();
+}
+
 // A left click as an xterm sends it (SGR coordinates, counted from 1).
 std::string Click(int x, int y) {
     const std::string at = std::to_string(x + 1) + ";" + std::to_string(y + 1);
@@ -118,17 +163,6 @@ TEST_F(ZurerurInTmux, ClicksSelectWindowsBeforeAndAfterTheShell) {
 class ZurerurKeysInTmux : public ZurerurInTmux, public ::testing::WithParamInterface<const char*> {
 protected:
     std::string Term() const override { return GetParam(); }
-    // The word on a row of the Rhyme window, whose text starts in column
-    // 64; the row holds box-drawing characters before it, so columns are
-    // counted in characters, not bytes.
-    std::string RhymeOnRow(int y) {
-        const std::vector<std::string> lines = Rows();
-        if (static_cast<std::size_t>(y) >= lines.size()) return {};
-        const std::string& row = lines[static_cast<std::size_t>(y)];
-        std::size_t at = 0;
-        for (int column = 0; column < 64 && at < row.size(); ++column) at += DecodeChar(row, at).len;
-        return row.substr(at, row.find(' ', at) - at);
-    }
 };
 
 TEST_P(ZurerurKeysInTmux, ShiftF4RhymesTheWordWrittenAndAltEnterTakesTheRhyme) {
