@@ -10,11 +10,13 @@
 namespace install {
 
 // The file set of the distribution, in the order of copying. The names are
-// used exactly as written for the source file and for the copy.
-inline constexpr std::array<const char*, 17> kCopyList = {
+// used exactly as written for the source file and for the copy. The
+// pronunciation file, beside the five rhyme data files, comes last, so the
+// others keep their numbers.
+inline constexpr std::array<const char*, 18> kCopyList = {
     "Zurerur.exe",  "RhymTab.dat",  "RhymFl.dat", "AlphaFl.dat", "AlphaTab.dat", "AlphaSec.dat",
     "Help.dat",     "Vendor.doc",   "Rhyme.asp",  "File_id.diz", "Rhyme.bat",    "Warranty.txt",
-    "Register.txt", "Describe.txt", "Go.txt",     "ReadMe.txt",  "Go.bat"};
+    "Register.txt", "Describe.txt", "Go.txt",     "ReadMe.txt",  "Go.bat",       "Sounds.dat"};
 
 inline constexpr std::size_t kCopyBufferSize = 2048;
 

@@ -78,7 +78,7 @@ install_with_defaults() {
 }
 
 copy_list=(Zurerur.exe RhymTab.dat RhymFl.dat AlphaFl.dat AlphaTab.dat AlphaSec.dat Help.dat Vendor.doc Rhyme.asp
-           File_id.diz Rhyme.bat Warranty.txt Register.txt Describe.txt Go.txt ReadMe.txt Go.bat)
+           File_id.diz Rhyme.bat Warranty.txt Register.txt Describe.txt Go.txt ReadMe.txt Go.bat Sounds.dat)
 
 expect_installed() {
   local from=$1 to=$2 dos_dest=$3 name
@@ -104,6 +104,7 @@ installer_mode() {
     head -c "$size" /dev/urandom > "$dist/$name"
     size=$((size * 7))
   done
+  head -c 3000 /dev/urandom > "$dist/Sounds.dat"
   for name in "${copy_list[@]}"; do [[ -f $dist/$name ]] || fail "the distribution lacks $name"; done
 
   # 80x25, drive A by default the installer's folder, the start at its root.
@@ -187,7 +188,7 @@ dist_mode() {
   local dist=$1 home=$work/home name
   mkdir -p "$home"
   for name in "${copy_list[@]}" Install.exe; do [[ -f $dist/$name ]] || fail "dist lacks $name"; done
-  [[ $(ls -A "$dist" | wc -l) == 18 ]] || fail "dist holds other files: $(ls -A "$dist")"
+  [[ $(ls -A "$dist" | wc -l) == 19 ]] || fail "dist holds other files: $(ls -A "$dist")"
   install_with_defaults "$dist" "env RHYME_DRIVE_C='$home' ./Install.exe" "finished." 60
   wait_status 0
   expect_installed "$dist" "$home/Rhyme" 'C:\Rhyme'

@@ -42,6 +42,7 @@ inline std::set<std::string> InstalledFiles(bool compressedDocs) {
                                    "share/zurerur/AlphaFl.dat",
                                    "share/zurerur/RhymTab.dat",
                                    "share/zurerur/RhymFl.dat",
+                                   "share/zurerur/Sounds.dat",
                                    "share/zurerur/Help.dat",
                                    "share/man/man1/zurerur.1" + gz,
                                    "share/man/man1/rhyme.1" + gz,

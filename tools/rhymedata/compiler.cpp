@@ -5,6 +5,7 @@
 
 #include "commonness.h"
 #include "ending_groups.h"
+#include "pronunciations.h"
 #include "reading_order.h"
 #include "regional_spellings.h"
 #include "word_frequencies.h"
@@ -59,6 +60,9 @@ bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled,
     compiled.wordsInLists = 0;
     for (int list : compiled.lists.mainList)
         if (list >= 0) ++compiled.wordsInLists;
+    const std::vector<uint32_t> ranks = CommonnessRanks(compiled.lexicon);
+    compiled.indexWithoutNear = ChooseIndex(IndexCandidates(compiled.lexicon, compiled.lists));
+    compiled.near = AddNearRhymes(compiled.lexicon, ranks, compiled.lists);
 
     std::unordered_map<std::string, std::pair<const LexiconWord*, int>> bySpelling;  // with its main list
     for (std::size_t w = 0; w < compiled.lexicon.words.size(); ++w)
@@ -68,20 +72,25 @@ bool CompileRhymeData(const CompilerInputs& inputs, CompiledRhymeData& compiled,
     compiled.listCodes = compiled.groupedCodes = 0;
     for (std::size_t n = 0; n < compiled.lists.words.size(); ++n) {
         const auto& words = compiled.lists.words[n];
+        const auto& near = compiled.lists.nearWords[n];
         std::vector<std::pair<std::string, Commonness>> ranked;
         for (const std::string& spelling : words) {
+            if (std::find(near.begin(), near.end(), spelling) != near.end()) continue;
             const auto& [word, main] = bySpelling.at(spelling);
             Commonness rank = word->commonness;
             rank.rare = rank.rare || IsWeakMember(*word, main, compiled.lists, n);
             ranked.emplace_back(spelling, rank);
         }
-        compiled.data.lists.push_back(EncodeInOrder(ReadingOrder(std::move(ranked))));
+        std::vector<std::string> order = ReadingOrder(std::move(ranked));
+        order.insert(order.end(), near.begin(), near.end());
+        compiled.data.lists.push_back(EncodeInOrder(order));
         compiled.listCodes += CodeCount(compiled.data.lists.back());
         compiled.groupedCodes += CodeCount(GroupByEnding(words));
     }
 
     compiled.index = ChooseIndex(IndexCandidates(compiled.lexicon, compiled.lists));
     compiled.data.index = compiled.index.entries;
+    compiled.sounds = SoundsOfLexicon(compiled.lexicon, compiled.lists, ranks);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ending_groups.h"
 #include "reading_order.h"
@@ -46,6 +47,32 @@ bool MeasureCoverage(const CompiledRhymeData& compiled, EngineCheck& engine, con
     coverage.clear();
     for (int level : levels) coverage.push_back(byLevel[level]);
     return true;
+}
+
+std::vector<LevelCoverage> IndexFinds(const CompiledRhymeData& compiled, const std::vector<IndexEntry>& entries,
+                                      const std::vector<int>& levels) {
+    std::unordered_set<std::string> indexed;
+    for (const IndexEntry& entry : entries) indexed.insert(entry.word);
+    std::map<int, LevelCoverage> byLevel;
+    for (int level : levels) byLevel[level].level = level;
+    for (std::size_t i = 0; i < compiled.lexicon.words.size(); ++i) {
+        const LexiconWord& word = compiled.lexicon.words[i];
+        const int list = compiled.lists.mainList[i];
+        const auto it = byLevel.find(word.level);
+        if (it == byLevel.end() || list < 0 ||
+            compiled.lists.keys[static_cast<std::size_t>(list)].starts_with(kNearListKey))
+            continue;
+        LevelCoverage& level = it->second;
+        const std::string form = IndexForm(word.spelling);
+        const bool found = indexed.count(form) > 0 || (form.size() > 1 && form.back() == 's' &&
+                                                       indexed.count(form.substr(0, form.size() - 1)) > 0);
+        ++level.rhyming;
+        level.rhymingWeight += word.commonness.frequency;
+        if (found) ++level.found, level.foundWeight += word.commonness.frequency;
+    }
+    std::vector<LevelCoverage> coverage;
+    for (int level : levels) coverage.push_back(byLevel[level]);
+    return coverage;
 }
 
 FirstScreenShare MeasureFirstScreens(const CompiledRhymeData& compiled) {

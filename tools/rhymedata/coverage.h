@@ -28,6 +28,14 @@ struct LevelCoverage {
 [[nodiscard]] bool MeasureCoverage(const CompiledRhymeData& compiled, EngineCheck& engine,
                                    const std::vector<int>& levels, std::vector<LevelCoverage>& coverage);
 
+// What an index's entries find, level by level, of the words that rhyme
+// with another word but by near rhymes: the word or, for a plural, its
+// singular (as the search's retry finds it) stands in the index. Counted in
+// memory, to weigh one index against another.
+[[nodiscard]] std::vector<LevelCoverage> IndexFinds(const CompiledRhymeData& compiled,
+                                                    const std::vector<IndexEntry>& entries,
+                                                    const std::vector<int>& levels);
+
 // Common words (levels 10 and 20) on the first screen of the lists of the
 // level 10 words, against the whole of those lists: over the distinct main
 // lists of level 10 words that are longer than two screens.

@@ -19,6 +19,21 @@ void AddKey(std::vector<std::string>& keys, std::string key) {
     if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
 }
 
+// Adds a key the word rhymes by, with the reading that gives it.
+void AddRhyme(LexiconWord& word, const std::string& key, const std::string& phones) {
+    if (key.empty() || std::find(word.rhymeKeys.begin(), word.rhymeKeys.end(), key) != word.rhymeKeys.end()) return;
+    word.rhymeKeys.push_back(key);
+    word.readings.push_back({key, phones});
+}
+
+// The phones with the secondary stress of their last vowel taken away: a
+// light last syllable that gave way to the primary stress.
+std::string WithLastVowelUnstressed(std::string phones) {
+    const std::size_t mark = phones.find_last_of("012");
+    if (mark != std::string::npos && phones[mark] == '2') phones[mark] = '0';
+    return phones;
+}
+
 bool Holds(const std::vector<std::string>& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -96,15 +111,16 @@ std::vector<std::string> RhymingPronunciations(const std::vector<std::string>& p
 // them on the way.
 struct Readings {
     bool inDictionary = false;
-    std::vector<std::string> plain;  // per pronunciation: from the last stressed vowel
-    std::vector<std::string> light;  // per pronunciation: from the primary stress, or "" where not light
-    std::vector<unsigned> merges;    // per pronunciation: the ear's merges (EarMerge) that made plain
-    std::vector<bool> reduced;       // per pronunciation: an IY of plain heard as a schwa
-    std::vector<std::string> raw;    // per pronunciation: the dictionary's own key
-    // The keys of its casual readings that keep the most of its sounds, which
-    // it rhymes by only when alone: "didn't" by "didn'" (with "hidden"), not
-    // by "din't" (with "print").
-    std::vector<std::string> casual;
+    std::vector<std::string> plain;   // per pronunciation: from the last stressed vowel
+    std::vector<std::string> light;   // per pronunciation: from the primary stress, or "" where not light
+    std::vector<unsigned> merges;     // per pronunciation: the ear's merges (EarMerge) that made plain
+    std::vector<bool> reduced;        // per pronunciation: an IY of plain heard as a schwa
+    std::vector<std::string> raw;     // per pronunciation: the dictionary's own key
+    std::vector<std::string> phones;  // per pronunciation
+    // Its casual readings that keep the most of its sounds, which it rhymes
+    // by only when alone: "didn't" by "didn'" (with "hidden"), not by
+    // "din't" (with "print").
+    std::vector<Reading> casual;
     bool compound = false;
     bool spelledOut = false;
     bool byTwin = false;  // a regional spelling the dictionary lacks, said as its American twin
@@ -137,6 +153,7 @@ public:
             r.merges.push_back(merges);
             r.reduced.push_back(reduced);
             r.raw.push_back(RhymeKey(phones));
+            r.phones.push_back(phones);
             std::string light;
             if (light_.FinalIsLight(phones)) {
                 if (compounds_.Is(word.spelling, phones))
@@ -150,13 +167,13 @@ public:
     }
 
 private:
-    std::vector<std::string> NearestCasualKeys(const std::vector<std::string>& casual) const {
+    std::vector<Reading> NearestCasualKeys(const std::vector<std::string>& casual) const {
         std::size_t most = 0;
         for (const std::string& phones : casual) most = std::max(most, SplitPhones(phones).size());
-        std::vector<std::string> keys;
+        std::vector<Reading> nearest;
         for (const std::string& phones : casual)
-            if (SplitPhones(phones).size() == most) AddKey(keys, Key(phones, false));
-        return keys;
+            if (SplitPhones(phones).size() == most) nearest.push_back({Key(phones, false), phones});
+        return nearest;
     }
 
     std::string Key(std::string_view phones, bool passFinalSecondary, unsigned* merges = nullptr,
@@ -212,12 +229,12 @@ public:
         std::vector<std::string> full;
         for (std::size_t i = 0; i < r.plain.size(); ++i) {
             if (!r.light[i].empty() && HasTrueRhyme(w, r.light[i])) {
-                AddKey(word.rhymeKeys, r.light[i]);
+                AddRhyme(word, r.light[i], WithLastVowelUnstressed(r.phones[i]));
                 AddKey(full, r.light[i]);
                 choice.movedToPrimary = true;
                 continue;
             }
-            AddKey(word.rhymeKeys, r.plain[i]);
+            AddRhyme(word, r.plain[i], r.phones[i]);
             if (r.light[i].empty()) {
                 AddKey(full, r.plain[i]);
             } else {
@@ -231,7 +248,8 @@ public:
             const bool alone = std::none_of(word.rhymeKeys.begin(), word.rhymeKeys.end(),
                                             [&](const std::string& key) { return WordsOf(key) >= 2; });
             if (alone) {
-                for (const std::string& key : r.casual) AddKey(word.rhymeKeys, key), AddKey(word.weakKeys, key);
+                for (const Reading& casual : r.casual)
+                    AddRhyme(word, casual.key, casual.phones), AddKey(word.weakKeys, casual.key);
                 choice.casualKept = true;
             } else {
                 choice.casualLeftOut = true;
@@ -295,24 +313,47 @@ EarRuleCounts CountEarRules(const std::vector<Readings>& readings, const std::ve
     return counts;
 }
 
+// The phones of an inflection: the stem's reading it goes with, then what
+// the suffix adds, unstressed. The lexicon's words stand in the order of
+// the vocabulary, by their spelling in lower case.
+std::string StemPhones(const Lexicon& lexicon, const sounds::InflectionGuess& guess) {
+    const auto stem = std::lower_bound(
+        lexicon.words.begin(), lexicon.words.end(), guess.stem,
+        [](const LexiconWord& w, const std::string& s) { return sounds::CompareLowerCase(w.spelling, s) < 0; });
+    if (stem == lexicon.words.end() || sounds::CompareLowerCase(stem->spelling, guess.stem) != 0) return {};
+    for (const Reading& reading : stem->readings) {
+        if (reading.key != guess.stemKey || reading.phones.empty()) continue;
+        std::string phones = reading.phones;
+        for (std::string_view added : SplitPhones(guess.addition)) {
+            phones += ' ';
+            phones += added;
+            if (std::string_view("AEIOU").find(added.front()) != std::string_view::npos) phones += '0';
+        }
+        return phones;
+    }
+    return {};
+}
+
 // Pronounces the words the dictionary lacks: from their stem where they are
 // an inflection of a known word, else from the words ending the same way.
-void PronounceByAnalogy(const std::vector<Readings>& readings, const AnalogyRule& rule, Lexicon& lexicon) {
-    std::vector<KnownRhymes> known;
+void PronounceByAnalogy(const std::vector<Readings>& readings, const sounds::AnalogyRule& rule, Lexicon& lexicon) {
+    std::vector<sounds::KnownRhymes> known;
     std::vector<std::pair<std::string, std::string>> evidence;
     for (const LexiconWord& word : lexicon.words) {
         if (word.rhymeKeys.empty()) continue;
         known.push_back({word.spelling, word.rhymeKeys, word.weakKeys});
         evidence.emplace_back(word.spelling, word.rhymeKeys.front());
     }
-    const InflectionAnalogy inflection(known);
-    const SpellingAnalogy analogy(std::move(evidence), rule);
+    const sounds::InflectionAnalogy inflection(known);
+    const sounds::SpellingAnalogy analogy(std::move(evidence), rule);
     for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
         LexiconWord& word = lexicon.words[w];
         if (readings[w].inDictionary) continue;
-        const InflectionGuess byStem = inflection.Guess(word.spelling);
+        const sounds::InflectionGuess byStem = inflection.Guess(word.spelling);
         std::string key = byStem.rhymeKey;
+        std::string phones;
         if (!key.empty()) {
+            phones = StemPhones(lexicon, byStem);
             ++lexicon.byInflection;
             const std::string byEnding = analogy.Guess(word.spelling).rhymeKey;
             if (!byEnding.empty() && byEnding != key) ++lexicon.stemOverEnding;
@@ -326,6 +367,7 @@ void PronounceByAnalogy(const std::vector<Readings>& readings, const AnalogyRule
             ++lexicon.byEnding;
         }
         word.byAnalogy = true;
+        word.readings.push_back({key, phones});
         word.rhymeKeys.push_back(std::move(key));
     }
 }
@@ -333,7 +375,7 @@ void PronounceByAnalogy(const std::vector<Readings>& readings, const AnalogyRule
 }  // namespace
 
 Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>& commonness,
-                     const PronouncingDictionary& dictionary, const AnalogyRule& rule) {
+                     const PronouncingDictionary& dictionary, const sounds::AnalogyRule& rule) {
     const ReadingRules rules(vocabulary, dictionary);
     std::vector<Readings> readings;
     readings.reserve(vocabulary.size());
@@ -346,6 +388,8 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
     for (std::size_t w = 0; w < vocabulary.size(); ++w) {
         const VocabularyWord& entry = vocabulary[w];
         LexiconWord word{entry.spelling, entry.level, false, {}, {}, commonness[w]};
+        word.name = entry.name;
+        word.regional = !entry.twin.empty();
         choices.push_back(keys.Choose(w, word));
         lexicon.pronounced += !word.rhymeKeys.empty();
         lexicon.regional += readings[w].byTwin;

@@ -14,6 +14,15 @@
 
 namespace rhymedata {
 
+// A pronunciation a word rhymes by: the key it gives and its phones, with
+// the stress as the rules settled it (a light last syllable that gave way
+// to the primary stress unstressed); no phones where only the rhyme is
+// known, from words ending the same way.
+struct Reading {
+    std::string key;
+    std::string phones;
+};
+
 struct LexiconWord {
     std::string spelling;
     int level = 0;
@@ -27,6 +36,9 @@ struct LexiconWord {
     // of that list.
     std::vector<std::string> weakKeys;
     Commonness commonness;
+    std::vector<Reading> readings{};  // those that give rhymeKeys, in their order
+    bool name = false;                // VocabularyWord::name
+    bool regional = false;            // a regional spelling with an American twin
 };
 
 // Words whose list the rules of the ear changed, each counted once per rule.
@@ -60,6 +72,6 @@ struct Lexicon {
 // commonness: one per vocabulary word. A regional spelling with a twin
 // (VocabularyWord::twin) is pronounced as the twin.
 Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>& commonness,
-                     const PronouncingDictionary& dictionary, const AnalogyRule& rule);
+                     const PronouncingDictionary& dictionary, const sounds::AnalogyRule& rule);
 
 }  // namespace rhymedata

@@ -12,13 +12,20 @@
 
 namespace rhymedata {
 
+// The key of a list of a word and its near rhymes: after every key of
+// phones in sorted order.
+inline constexpr const char* kNearListKey = "~";
+
 struct RhymeLists {
     std::vector<std::string> keys;                // list n rhymes on keys[n]; sorted
     std::vector<std::vector<std::string>> words;  // list n's spellings, sorted
-    std::vector<int> mainList;                    // per lexicon word; -1 when it rhymes with nothing
-    std::size_t repeatsLeftOut = 0;               // lists of the same words as an earlier one, not made
-    std::size_t mainByTable = 0;                  // words whose main list is not their main reading's, by the table
-    std::size_t otherReadings = 0;                // places of words in the lists of readings other than their main one
+    // List n's near rhymes, best first: weak members after its own words
+    // (which words also holds). Empty until AddNearRhymes.
+    std::vector<std::vector<std::string>> nearWords;
+    std::vector<int> mainList;       // per lexicon word; -1 when it rhymes with nothing
+    std::size_t repeatsLeftOut = 0;  // lists of the same words as an earlier one, not made
+    std::size_t mainByTable = 0;     // words whose main list is not their main reading's, by the table
+    std::size_t otherReadings = 0;   // places of words in the lists of readings other than their main one
 };
 
 // Whether word (with main list mainList) stands in list n only weakly: by a

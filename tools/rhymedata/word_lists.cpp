@@ -43,13 +43,6 @@ constexpr ListFile kListFiles[] = {
 
 }  // namespace
 
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (IsUpper(c)) c = static_cast<char>(c + ('a' - 'A'));
-    return lower;
-}
-
 bool IsCapitalised(std::string_view spelling) { return std::any_of(spelling.begin(), spelling.end(), IsUpper); }
 
 bool IsName(const VocabularyWord& word) { return word.name && word.level >= 50; }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "letter_case.h"
+
 namespace rhymedata {
 
 // The size levels of SCOWL up to the largest one the rhyme data uses.
@@ -43,7 +45,7 @@ std::string CleanSpelling(std::string_view line);
 [[nodiscard]] bool ReadVocabulary(const std::filesystem::path& dir, int maxLevel, Vocabulary& vocabulary,
                                   std::string& error);
 
-std::string LowerCase(std::string_view text);
+using sounds::LowerCase;
 
 // A word the lists show capitalised.
 bool IsCapitalised(std::string_view spelling);

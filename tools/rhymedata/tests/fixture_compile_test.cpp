@@ -100,6 +100,14 @@ protected:
         if (it == keys.end()) return {};
         return SpellOut(compiled_.data.lists[static_cast<std::size_t>(it - keys.begin())]);
     }
+    // The words that rhyme on key, without the near rhymes after them.
+    std::vector<std::string> OwnWordsOf(std::string_view key) const {
+        const auto& keys = compiled_.lists.keys;
+        const auto n = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+        std::vector<std::string> words = ListOf(key);
+        if (n < keys.size()) words.resize(words.size() - compiled_.lists.nearWords[n].size());
+        return words;
+    }
 
     ScratchDir dir_;
     CompilerInputs inputs_;
@@ -115,10 +123,32 @@ TEST_F(FixtureCompile, ListsHoldEveryWordOfEachRhymeOnce) {
                                         "illustrate", "prostrate", "sequestrate"}));
     // read has two pronunciations; love and lonely rhyme with nothing; the
     // 20-letter counterdemonstrators is left out.
-    EXPECT_EQ(Sorted(ListOf("EH D")), (std::vector<std::string>{"bed", "read", "red"}));
-    EXPECT_EQ(Sorted(ListOf("IY D")), (std::vector<std::string>{"need", "read", "seed"}));
-    EXPECT_EQ(Sorted(ListOf("EY T ER Z")), (std::vector<std::string>{"demonstrators", "illustrators"}));
+    EXPECT_EQ(Sorted(OwnWordsOf("EH D")), (std::vector<std::string>{"bed", "read", "red"}));
+    EXPECT_EQ(Sorted(OwnWordsOf("IY D")), (std::vector<std::string>{"need", "read", "seed"}));
+    EXPECT_EQ(Sorted(OwnWordsOf("EY T ER Z")), (std::vector<std::string>{"demonstrators", "illustrators"}));
     EXPECT_EQ(compiled_.lexicon.byEnding, 1u);
+}
+
+TEST_F(FixtureCompile, AShortListEndsWithItsNearRhymes) {
+    // "bed", "read", "red" are three: the near rhymes follow, the nearest
+    // first (EH and EY are neighbours, T and D differ in voicing), the
+    // common first within a band.
+    const std::vector<std::string> bed = ListOf("EH D");
+    ASSERT_GE(bed.size(), 7u);
+    EXPECT_EQ(Sorted({bed.begin(), bed.begin() + 3}), (std::vector<std::string>{"bed", "read", "red"}));
+    EXPECT_EQ(std::vector<std::string>(bed.begin() + 3, bed.begin() + 7),
+              (std::vector<std::string>{"great", "date", "gate", "fate"}));
+    // The long list of "date" gets none; no common word here rhymes with
+    // nothing near enough to get a list of its own.
+    EXPECT_EQ(ListOf("EY T").size(), 10u);
+    EXPECT_EQ(compiled_.near.wordsGivenAList, 0u);
+    // Sounds.dat holds every word of the lexicon, with its list.
+    EXPECT_EQ(compiled_.sounds.size(), compiled_.lexicon.words.size());
+    const auto date = std::find_if(compiled_.sounds.begin(), compiled_.sounds.end(),
+                                   [](const SoundsWord& w) { return w.spelling == "date"; });
+    ASSERT_NE(date, compiled_.sounds.end());
+    EXPECT_EQ(sounds::FormatSounds(date->sounds), "D EY1 T");
+    EXPECT_EQ(compiled_.lists.keys[static_cast<std::size_t>(date->list)], "EY T");
 }
 
 TEST_F(FixtureCompile, ListsFollowTheEar) {

@@ -33,7 +33,7 @@ Lexicon Build(const std::vector<Word>& words) {
         commonness.push_back({false, w.frequency});
         if (!w.phones.empty()) dictionary.pronunciations[LowerCase(w.spelling)] = w.phones;
     }
-    return BuildLexicon(vocabulary, commonness, dictionary, AnalogyRule{});
+    return BuildLexicon(vocabulary, commonness, dictionary, sounds::AnalogyRule{});
 }
 
 std::vector<std::string> KeysOf(const Lexicon& lexicon, const std::string& spelling) {
@@ -149,7 +149,7 @@ TEST(BuildLexicon, SaysARegionalSpellingAsItsAmericanTwin) {
               [](const auto& a, const auto& b) { return a.spelling < b.spelling; });
     EXPECT_EQ(FindAmericanTwins(vocabulary, dictionary), 1u);  // no "honor" to be had
     const std::vector<Commonness> commonness(vocabulary.size(), Commonness{false, 100});
-    const Lexicon lexicon = BuildLexicon(vocabulary, commonness, dictionary, AnalogyRule{});
+    const Lexicon lexicon = BuildLexicon(vocabulary, commonness, dictionary, sounds::AnalogyRule{});
     EXPECT_EQ(KeysOf(lexicon, "colour"), (std::vector<std::string>{"AH L ER"}));
     EXPECT_EQ(lexicon.regional, 1u);
 }

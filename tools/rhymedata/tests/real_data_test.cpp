@@ -14,6 +14,7 @@
 #include "fixture_inputs.h"
 #include "reading_order.h"
 #include "scratch_dir.h"
+#include "sounds_file.h"
 
 namespace rhymedata {
 namespace {
@@ -113,6 +114,19 @@ TEST_F(RealData, FindsTheCommonWordsThatRhyme) {
     const FirstScreenShare share = MeasureFirstScreens(*compiled_);
     EXPECT_GE(static_cast<double>(share.firstCommon) * static_cast<double>(share.allWords),
               2.0 * static_cast<double>(share.allCommon) * static_cast<double>(share.firstWords));
+}
+
+TEST_F(RealData, ThePronunciationsAreWrittenForEveryWordAndRead) {
+    sounds::SoundsFile file;
+    ASSERT_EQ(file.Load(std::string(RHYMEDATA_BUILT_DATA) + "/"), sounds::SoundsStatus::Ok) << file.Problem();
+    EXPECT_EQ(file.size(), compiled_->lexicon.words.size());
+    const auto orange = file.Find("orange");
+    ASSERT_TRUE(orange);
+    EXPECT_EQ(sounds::FormatSounds(orange->sounds), "AO1 R AH0 N JH");
+    EXPECT_GE(orange->list, 0);  // its list of near rhymes
+    const auto tomorrow = file.Find("tomorrow");
+    ASSERT_TRUE(tomorrow);
+    EXPECT_EQ(sounds::FormatSounds(tomorrow->sounds), "T AH0 M AA1 R OW0");  // the light syllable unstressed
 }
 
 TEST_F(RealData, HomographsLeadToTheSenseWantedAndStandWeaklyInTheirOtherLists) {
@@ -227,6 +241,14 @@ TEST_F(RealData, ListsAVerseWriterTriesShowTheWordsWanted) {
         {"company", 100, {}, {"accompany"}},
         {"told", 300, {"poled"}, {}},
         {"print", 21, {"hint", "mint"}, {"didn't"}},
+        // A common word that rhymes with nothing brings its near rhymes; a
+        // short list is followed by them.
+        {"orange", 8, {"porridge", "storage", "forage"}, {"oranges"}},
+        {"month", 12, {"once", "hunts"}, {"months"}},
+        {"window", 8, {"widow", "minnow"}, {"windows"}},
+        {"music", 8, {"cubic", "tunic"}, {}},
+        {"silver", 8, {"quicksilver", "river"}, {}},
+        {"memory", 8, {"emery", "every"}, {"memories"}},
         // Regional spellings stand beside their twins.
         {"colour", 21, {"color", "duller"}, {}},
         {"harbour", 21, {"harbor", "barber"}, {}},

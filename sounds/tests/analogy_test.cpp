@@ -3,7 +3,7 @@
 #include "inflection_analogy.h"
 #include "spelling_analogy.h"
 
-namespace rhymedata {
+namespace sounds {
 namespace {
 
 using Known = std::vector<std::pair<std::string, std::string>>;
@@ -146,4 +146,4 @@ TEST(InflectionAnalogy, TakesTheStemsReadingAndWeaknessAsAnInflectionWould) {
 }
 
 }  // namespace
-}  // namespace rhymedata
+}  // namespace sounds

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "word_lists.h"
+#include "letter_case.h"
 
-namespace rhymedata {
+namespace sounds {
 namespace {
 
 // "s" before "es": "marquees" is "marquee" + "s", not "marque" + "es".
@@ -69,7 +69,8 @@ bool InflectionAnalogy::FindStem(const std::string& form, std::string_view suffi
     for (const std::string& spelling : Stems(form, suffix)) {
         const auto it = known_.find(spelling);
         if (it == known_.end()) continue;
-        const KnownRhymes& known = *it->second;
+        const KnownRhymes& known = it->second;
+        stem.spelling = spelling;
         stem.key = StemKey(known, suffix);
         stem.weak = std::find(known.weakKeys.begin(), known.weakKeys.end(), stem.key) != known.weakKeys.end();
         return true;
@@ -79,7 +80,7 @@ bool InflectionAnalogy::FindStem(const std::string& form, std::string_view suffi
 
 InflectionAnalogy::InflectionAnalogy(const std::vector<KnownRhymes>& known) {
     for (const KnownRhymes& word : known)
-        if (!word.keys.empty()) known_.emplace(LowerCase(word.spelling), &word);
+        if (!word.keys.empty()) known_.emplace(LowerCase(word.spelling), word);
     for (const KnownRhymes& word : known) {
         if (word.keys.empty()) continue;
         const std::string form = LowerCase(word.spelling);
@@ -119,7 +120,7 @@ InflectionGuess InflectionAnalogy::Guess(std::string_view spelling) const {
     if (addition.empty() || total < kFewestPairs ||
         static_cast<double>(best) < kSmallestShare * static_cast<double>(total))
         return {};
-    return {stem.key + " " + addition, stem.weak};
+    return {stem.key + " " + addition, stem.weak, stem.spelling, stem.key, addition};
 }
 
-}  // namespace rhymedata
+}  // namespace sounds

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace rhymedata {
+namespace sounds {
 
 // A word whose rhymes are known.
 struct KnownRhymes {
@@ -24,6 +24,9 @@ struct KnownRhymes {
 struct InflectionGuess {
     std::string rhymeKey;  // empty: no known stem and clear pattern
     bool weak = false;     // the stem rhymes so only weakly
+    std::string stem;      // the known word it inflects, in lower case
+    std::string stemKey;   // the stem's reading it goes with
+    std::string addition;  // the sounds the suffix adds after that reading, unstressed: "IH Z"
 };
 
 class InflectionAnalogy {
@@ -39,6 +42,7 @@ public:
 
 private:
     struct Stem {
+        std::string spelling;
         std::string key;
         bool weak = false;
     };
@@ -49,7 +53,7 @@ private:
     // (suffix, last phone of the stem's key) -> what the suffix adds, by count.
     using Additions = std::map<std::string, std::size_t>;
     std::map<std::pair<std::string, std::string>, Additions> patterns_;
-    std::unordered_map<std::string, const KnownRhymes*> known_;
+    std::unordered_map<std::string, KnownRhymes> known_;  // by lower-case spelling
 };
 
-}  // namespace rhymedata
+}  // namespace sounds

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace rhymedata {
+namespace sounds {
 
 struct AnalogyRule {
     std::size_t shortestEnding = 3;  // endings shorter than this say too little
@@ -44,4 +44,4 @@ private:
     AnalogyRule rule_;
 };
 
-}  // namespace rhymedata
+}  // namespace sounds

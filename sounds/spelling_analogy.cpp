@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "word_lists.h"
+#include "letter_case.h"
 
-namespace rhymedata {
+namespace sounds {
 namespace {
 
 bool EndsInRhyme(std::string_view key, std::string_view rhyme) {
@@ -81,4 +81,4 @@ AnalogyGuess SpellingAnalogy::Guess(std::string_view spelling) const {
     return {};
 }
 
-}  // namespace rhymedata
+}  // namespace sounds

@@ -1,0 +1,101 @@
+#include "near_lists.h"
+
+#include <algorithm>
+#include <map>
+
+#include "near_rhyme.h"
+#include "pronunciations.h"
+
+namespace rhymedata {
+namespace {
+
+constexpr int kLargestNearLevel = 35;
+constexpr int kLargestCommonLevel = 20;
+
+// The words that may be offered as near rhymes: not rare, of level 35 or
+// below.
+sounds::NearRhymeFinder FinderOf(const Lexicon& lexicon, const RhymeLists& lists, const std::vector<uint32_t>& ranks) {
+    std::vector<sounds::NearCandidate> candidates;
+    for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
+        const LexiconWord& word = lexicon.words[w];
+        if (word.level > kLargestNearLevel || word.commonness.rare) continue;
+        bool rhymeOnly = false;
+        sounds::Sounds sounds = MainSounds(lexicon, lists, w, rhymeOnly);
+        if (!sounds.empty()) candidates.push_back({word.spelling, std::move(sounds), ranks[w], lists.mainList[w]});
+    }
+    return sounds::NearRhymeFinder(std::move(candidates));
+}
+
+// The best near rhymes of all of members (lexicon words of list, or of no
+// list when -1) but the members themselves.
+std::vector<std::string> NearRhymesOf(const std::vector<std::size_t>& members, int list, const Lexicon& lexicon,
+                                      const RhymeLists& lists, const sounds::NearRhymeFinder& finder) {
+    std::map<const sounds::NearCandidate*, double> best;
+    for (std::size_t w : members) {
+        bool rhymeOnly = false;
+        const sounds::Sounds sounds = MainSounds(lexicon, lists, w, rhymeOnly);
+        for (const sounds::NearRhyme& near : finder.Find(lexicon.words[w].spelling, sounds, list, kNearRhymesInAList)) {
+            auto [it, added] = best.emplace(near.word, near.score);
+            if (!added) it->second = std::min(it->second, near.score);
+        }
+    }
+    std::vector<sounds::NearRhyme> ranked;
+    for (const auto& [word, score] : best) {
+        // Not a member, nor the same word as one ("memories" beside "memory").
+        const bool same = std::any_of(members.begin(), members.end(), [&](std::size_t w) {
+            return sounds::IdenticalRhyme(lexicon.words[w].spelling, word->spelling);
+        });
+        if (!same) ranked.push_back({word, score});
+    }
+    sounds::RankNearRhymes(ranked);
+    std::vector<std::string> words;
+    for (const sounds::NearRhyme& near : ranked) {
+        if (words.size() == kNearRhymesInAList) break;
+        words.push_back(near.word->spelling);
+    }
+    return words;
+}
+
+}  // namespace
+
+NearListCounts AddNearRhymes(const Lexicon& lexicon, const std::vector<uint32_t>& ranks, RhymeLists& lists) {
+    NearListCounts counts;
+    const sounds::NearRhymeFinder finder = FinderOf(lexicon, lists, ranks);
+    lists.nearWords.resize(lists.words.size());
+
+    std::map<std::string, std::vector<std::size_t>> membersOfList;  // by spelling of the list's words
+    std::map<std::string, std::size_t> bySpelling;
+    for (std::size_t w = 0; w < lexicon.words.size(); ++w) bySpelling.emplace(lexicon.words[w].spelling, w);
+    for (std::size_t n = 0; n < lists.words.size(); ++n) {
+        if (lists.words[n].size() >= kShortList) continue;
+        std::vector<std::size_t> members;
+        for (const std::string& spelling : lists.words[n]) members.push_back(bySpelling.at(spelling));
+        std::vector<std::string> near = NearRhymesOf(members, static_cast<int>(n), lexicon, lists, finder);
+        if (near.empty()) continue;
+        ++counts.listsLengthened;
+        counts.nearPlaces += near.size();
+        lists.nearWords[n] = std::move(near);
+    }
+
+    for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
+        const LexiconWord& word = lexicon.words[w];
+        if (lists.mainList[w] >= 0 || word.level > kLargestCommonLevel) continue;
+        std::vector<std::string> near = NearRhymesOf({w}, -1, lexicon, lists, finder);
+        if (near.empty()) continue;
+        ++counts.wordsGivenAList;
+        counts.nearPlaces += near.size();
+        lists.mainList[w] = static_cast<int>(lists.words.size());
+        lists.keys.push_back(kNearListKey + word.spelling);
+        lists.words.push_back({word.spelling});
+        lists.nearWords.push_back(std::move(near));
+    }
+    for (std::size_t n = 0; n < lists.words.size(); ++n) {
+        auto& words = lists.words[n];
+        words.insert(words.end(), lists.nearWords[n].begin(), lists.nearWords[n].end());
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+    }
+    return counts;
+}
+
+}  // namespace rhymedata
