@@ -24,7 +24,9 @@ std::vector<NearCandidate> NearCandidatesOf(const SoundsFile& file) {
     std::vector<NearCandidate> candidates;
     for (std::size_t i = 0; i < file.size(); ++i) {
         const SoundsEntry e = file.At(i);
-        if (e.level > kLargestCandidateLevel || e.Has(soundsformat::kSoundFlagRare) || e.sounds.empty()) continue;
+        if (e.level > kLargestCandidateLevel || e.Has(soundsformat::kSoundFlagRare) ||
+            e.Has(soundsformat::kSoundFlagNoRhyme) || e.sounds.empty())
+            continue;
         candidates.push_back({std::string(e.spelling), Sounds(e.sounds.begin(), e.sounds.end()), e.rank, e.list});
     }
     return candidates;

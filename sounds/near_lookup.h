@@ -61,7 +61,7 @@ private:
 };
 
 // The candidates for near rhymes among the file's words: every word of
-// level 35 or below that is not rare.
+// level 35 or below that is not rare and has a rhyme.
 std::vector<NearCandidate> NearCandidatesOf(const SoundsFile& file);
 
 }  // namespace sounds

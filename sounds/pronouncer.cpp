@@ -54,10 +54,15 @@ void Pronouncer::LearnAnalogies() {
     ending_ = std::make_unique<SpellingAnalogy>(std::move(evidence), AnalogyRule{});
 }
 
+std::optional<Pronunciation> Pronouncer::Known(std::string_view word) const {
+    if (const auto entry = file_.Find(word)) return FromEntry(*entry);
+    return std::nullopt;
+}
+
 std::optional<Pronunciation> Pronouncer::Pronounce(std::string_view typed) {
     const std::string word = WordOfText(typed);
     if (word.empty()) return std::nullopt;
-    if (const auto entry = file_.Find(word)) return FromEntry(*entry);
+    if (auto known = Known(word)) return known;
     if (!inflection_) LearnAnalogies();
 
     Pronunciation p;

@@ -46,6 +46,8 @@ public:
 
     // Nothing when no rule can say the word.
     std::optional<Pronunciation> Pronounce(std::string_view word);
+    // The word as the pronunciation file has it; nothing when it lacks it.
+    std::optional<Pronunciation> Known(std::string_view word) const;
 
 private:
     void LearnAnalogies();

@@ -61,7 +61,10 @@ inline constexpr uint8_t kSoundFlagRegional = 1u << 3;
 // Rare: a name of level 50 and beyond, a word of level 55 or 60, or a
 // regional spelling; it is offered as no near rhyme.
 inline constexpr uint8_t kSoundFlagRare = 1u << 4;
-inline constexpr uint8_t kKnownSoundFlags = 0x1F;
+// The rules give it no rhyme: it is said only in a weak form ("and" as
+// AH0 N D), kept for the meter of a line; it is offered as no near rhyme.
+inline constexpr uint8_t kSoundFlagNoRhyme = 1u << 5;
+inline constexpr uint8_t kKnownSoundFlags = 0x3F;
 
 inline constexpr uint8_t kStressShift = 6;
 inline constexpr uint8_t kPhoneMask = 0x3F;

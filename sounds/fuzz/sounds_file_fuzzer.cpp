@@ -48,7 +48,7 @@ std::string Written(Input& in) {
             word.sounds.push_back(
                 {phone, sounds::IsVowel(phone) ? static_cast<uint8_t>(in.Byte() % 3) : sounds::kNoStress});
         }
-        word.flags = in.Byte() & 0x1F;
+        word.flags = in.Byte() & 0x3F;
         word.level = 10 + in.Byte() % 50;
         word.rank = in.Byte();
         word.list = in.Byte() % 5 - 1;

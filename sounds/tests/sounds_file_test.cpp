@@ -91,7 +91,7 @@ TEST(SoundsFile, RefusesAFileOfAnotherLayoutOrDamaged) {
         {with(area + 7, '\xC8'), SoundsStatus::Damaged, "no phone"},   // ... EY as a consonant
         {with(area + 8, '\x1C'), SoundsStatus::Damaged, "no phone"},   // ... P with a vowel's stress
         {with(area + 6, '\x3F'), SoundsStatus::Damaged, "cut short"},  // more sounds than the file holds
-        {with(area + 12, '\x60'), SoundsStatus::Damaged, "flags"},
+        {with(area + 12, '\x40'), SoundsStatus::Damaged, "flags"},
         {with(area + 1, 'z'), SoundsStatus::Damaged, "order"},  // "zpril" after "date"
     };
     for (const auto& c : cases) {

@@ -124,6 +124,7 @@ struct Readings {
     bool compound = false;
     bool spelledOut = false;
     bool byTwin = false;  // a regional spelling the dictionary lacks, said as its American twin
+    std::string said;     // its first pronunciation: how it is said where it rhymes by none
 };
 
 class ReadingRules {
@@ -144,6 +145,7 @@ public:
         r.inDictionary = true;
         std::vector<std::string> readings = *pronunciations;
         r.spelledOut = letters_.DropSpelledOut(word.spelling, readings) > 0;
+        r.said = readings.front();
         std::vector<std::string> rhyming = RhymingPronunciations(readings);
         r.casual = NearestCasualKeys(TakeCasualForms(rhyming));
         for (const std::string& phones : rhyming) {
@@ -257,6 +259,9 @@ public:
         }
         std::erase_if(word.weakKeys, [&](const std::string& key) { return Holds(full, key); });
         choice.keptLight = choice.keptLight && !choice.movedToPrimary;
+        // A word said only in a weak form that rhymes with nothing ("and"
+        // AH0 N D) is still said so, for the meter of a line.
+        if (word.readings.empty() && !r.said.empty()) word.readings.push_back({"", r.said});
         return choice;
     }
 
@@ -398,7 +403,7 @@ Lexicon BuildLexicon(const Vocabulary& vocabulary, const std::vector<Commonness>
     lexicon.ear = CountEarRules(readings, choices, lexicon.words, keys);
 
     PronounceByAnalogy(readings, rule, lexicon);
-    std::erase_if(lexicon.words, [](const LexiconWord& w) { return w.rhymeKeys.empty(); });
+    std::erase_if(lexicon.words, [](const LexiconWord& w) { return w.readings.empty(); });
     return lexicon;
 }
 

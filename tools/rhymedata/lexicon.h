@@ -58,7 +58,10 @@ struct EarRuleCounts {
 };
 
 struct Lexicon {
-    std::vector<LexiconWord> words;  // in vocabulary order; words with no rhyme are left out
+    // In vocabulary order; words neither the dictionary nor the analogies
+    // can say are left out. A word with no rhymeKeys rhymes with nothing by
+    // the rules (a weak form) but is said as its one reading.
+    std::vector<LexiconWord> words;
     std::size_t pronounced = 0;      // words whose pronunciation the dictionary gives
     std::size_t byInflection = 0;    // rhyme guessed from the stem of an inflected form
     std::size_t byEnding = 0;        // rhyme guessed from words ending the same way
