@@ -6,6 +6,7 @@
 // own: it hands the cursor a way to load the next block.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -37,6 +38,10 @@ public:
     // The next code, after the block step; none where the step finds none.
     std::optional<uint8_t> Next() {
         if (!Step()) return std::nullopt;
+        // A reader starts only at a code's first bit, and steps a code at a
+        // time: the positions the search accepts from RhymTab.dat and the
+        // section records are such bits.
+        assert((pos_ - 1) % rhymeformat::kCodeBits == 0);
         return ReadCode(bits_, pos_);
     }
 

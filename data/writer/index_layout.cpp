@@ -1,6 +1,7 @@
 #include "index_layout.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "entry_codes.h"
@@ -126,6 +127,9 @@ private:
 
     void MakeRecords() {
         std::size_t p = 0;
+        // The search chooses a section, then a sub-section, by keys that
+        // must rise from record to record in the order it reads them.
+        [[maybe_unused]] const SectionKey* lastKey = nullptr;
         for (int block = 0; block < kSectionCount; ++block) {
             const std::size_t blockStart = block * kCodes, blockEnd = blockStart + kCodes;
             while (p < placed_.size() && placed_[p].code < blockStart) ++p;
@@ -141,6 +145,8 @@ private:
                     break;
                 SectionRecord& record = k == 1 ? layout_.sections[block] : layout_.subSections[4 * block + k - 2];
                 record.key = items_[placed_[candidate].item].key;
+                assert(lastKey == nullptr || CompareKeys(*lastKey, record.key) <= 0);
+                lastKey = &record.key;
                 record.start = static_cast<uint8_t>(placed_[candidate].code - subStart + 1);
                 ++candidate;
             }
