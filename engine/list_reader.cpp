@@ -14,6 +14,8 @@
 #include "data_file.h"
 #include "rhyme_engine.h"
 
+#include <cassert>
+
 using namespace rhymeformat;
 
 // The values of one NextRhymeWord call.
@@ -70,15 +72,15 @@ void RhymeEngine::RunAttempt(std::string& word, ListCall& call) {
     }
     if (ListEnded()) {
         // Back to the list's start, so that a further call begins it again.
+        // Its block is read when that call comes, not now: a list read to
+        // its end is mostly not read again.
         CurBit = StartBit;
         if (CurBlock != StartBlock) {
             CurBlock = StartBlock;
-            LoadRhymeBlock(call);
+            BlockLoaded = false;
         }
-        if (!call.Failed) {
-            call.Status = kLookupOk;
-            word.clear();
-        }
+        call.Status = kLookupOk;
+        word.clear();
     } else {
         DecodedEntry entry;
         DecodeWord(entry, call);
@@ -167,7 +169,10 @@ void RhymeEngine::DecodeWord(DecodedEntry& entry, ListCall& call) {
     // Step back over the code that ended this entry, so that the next entry
     // begins by reading it; a code was just read in this block, so the step
     // never leaves it.
-    if (BeforeListEnd()) CurBit = static_cast<int16_t>(CurBit - kCodeBits);
+    if (BeforeListEnd()) {
+        assert(CurBit > kCodeBits);
+        CurBit = static_cast<int16_t>(CurBit - kCodeBits);
+    }
     entry.Len = len - 1;
     if (entry.Len > kMaxDeliveredWord) {
         entry.buffer[1] = ' ';

@@ -194,13 +194,22 @@ TEST(ListReader, FollowsTheStreamAcrossBlocks) {
     EXPECT_EQ(ReadRawList(engine, 0), lists.list0);
     EXPECT_EQ(ReadRawList(engine, 1), lists.list1);
     EXPECT_EQ(ReadRawList(engine, 2), lists.list2);
-    // After the empty word each list starts over from its own start block.
+    // After the empty word each list starts over from its own start block,
+    // which is read when the next word is asked for, not with the empty word.
     for (std::size_t list : {1u, 2u}) {
         LookupStatus status = -1;
         engine.FindRhymeList(ListWord(list), status);
-        const std::vector<std::string> once = ReadList(engine).words;
+        std::vector<std::string> once;
         std::string word;
+        unsigned long opensBefore = 0;
+        do {
+            opensBefore = engine.DataFileOpens();
+            engine.NextRhymeWord(word, status);
+            if (!word.empty()) once.push_back(word);
+        } while (!word.empty());
+        EXPECT_EQ(engine.DataFileOpens(), opensBefore) << "the empty word of list " << list << " read a block";
         engine.NextRhymeWord(word, status);
+        EXPECT_EQ(status, kLookupOk);
         EXPECT_EQ(word, once.front());
     }
 }
