@@ -11,7 +11,6 @@ namespace {
 // The words of a list tried in turn to reach it through the index: the
 // most common first, which the index holds whenever a word of the list is.
 constexpr std::size_t kListWordsTried = 8;
-constexpr int kLargestCandidateLevel = 35;
 
 bool Holds(const std::vector<std::string>& words, std::string_view word) {
     return std::any_of(words.begin(), words.end(),
@@ -24,7 +23,7 @@ std::vector<NearCandidate> NearCandidatesOf(const SoundsFile& file) {
     std::vector<NearCandidate> candidates;
     for (std::size_t i = 0; i < file.size(); ++i) {
         const SoundsEntry e = file.At(i);
-        if (e.level > kLargestCandidateLevel || e.Has(soundsformat::kSoundFlagRare) ||
+        if (e.level > kLargestNearRhymeLevel || e.Has(soundsformat::kSoundFlagRare) ||
             e.Has(soundsformat::kSoundFlagNoRhyme) || e.sounds.empty())
             continue;
         candidates.push_back({std::string(e.spelling), Sounds(e.sounds.begin(), e.sounds.end()), e.rank, e.list});

@@ -37,6 +37,10 @@ std::optional<double> NearRhymeScore(SoundSpan a, SoundSpan b);
 
 inline constexpr double kNearestScoreLimit = 2.0;
 
+// The words offered as near rhymes are of SCOWL's level 35 ("words in most
+// dictionaries") or below, and not rare.
+inline constexpr int kLargestNearRhymeLevel = 35;
+
 // Whether two spellings are the same word for rhyming: one, without a
 // final -s, -es, -ed, -ing or -ly, ends with the other so reduced
 // ("orange", "oranges"; "sure", "ensured").

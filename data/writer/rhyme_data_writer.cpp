@@ -153,6 +153,19 @@ bool WriteDataFileImages(const DataFileImages& images, const std::filesystem::pa
            WriteFileBytes(dir / kRhymFlFile, images.rhymFl, error);
 }
 
+std::vector<std::string> DeliveredWords(const RhymeList& list) {
+    std::vector<std::string> words;
+    std::string ending;
+    for (const ListEntry& entry : list) {
+        switch (entry.kind) {
+            case ListEntry::Kind::Ending: ending = entry.text; break;
+            case ListEntry::Kind::Word: words.push_back(entry.text); break;
+            case ListEntry::Kind::WordWithEnding: words.push_back(entry.text + ending); break;
+        }
+    }
+    return words;
+}
+
 bool WriteRhymeData(const RhymeData& data, const std::filesystem::path& dir, std::string& error) {
     DataFileImages images;
     return BuildDataFileImages(data, images, error) && WriteDataFileImages(images, dir, error);

@@ -26,6 +26,10 @@ struct ListEntry {
 
 using RhymeList = std::vector<ListEntry>;
 
+// The words the list reader delivers for a list, in order: each entry's
+// beginning with the ending last defined appended where it asks for it.
+std::vector<std::string> DeliveredWords(const RhymeList& list);
+
 // One word of the alphabetic index and the number of its rhyme list (an index
 // into RhymeData::lists). A lookup only ever searches for lower-case letters
 // a to z, at most 30, not beginning with z and a letter after o; any other

@@ -87,10 +87,10 @@ FirstScreenShare MeasureFirstScreens(const CompiledRhymeData& compiled) {
     }
     FirstScreenShare share;
     for (int list : lists) {
-        const std::vector<std::string> words = SpellOut(compiled.data.lists[static_cast<std::size_t>(list)]);
+        const std::vector<std::string> words = DeliveredWords(compiled.data.lists[static_cast<std::size_t>(list)]);
         ++share.lists;
         for (std::size_t i = 0; i < words.size(); ++i) {
-            const bool common = levelOf.at(words[i]) <= 20;
+            const bool common = IsCommonWord(levelOf.at(words[i]));
             ++share.allWords;
             share.allCommon += common;
             if (i < kFirstScreen) {

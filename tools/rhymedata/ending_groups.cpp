@@ -150,19 +150,6 @@ RhymeList GroupByEnding(const std::vector<std::string>& words) {
     return list;
 }
 
-std::vector<std::string> SpellOut(const RhymeList& list) {
-    std::vector<std::string> words;
-    std::string ending;
-    for (const ListEntry& entry : list) {
-        switch (entry.kind) {
-            case ListEntry::Kind::Ending: ending = entry.text; break;
-            case ListEntry::Kind::Word: words.push_back(entry.text); break;
-            case ListEntry::Kind::WordWithEnding: words.push_back(entry.text + ending); break;
-        }
-    }
-    return words;
-}
-
 std::size_t CodeCount(const RhymeList& list) {
     std::size_t codes = 0;
     for (const ListEntry& entry : list)

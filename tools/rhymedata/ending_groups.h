@@ -19,10 +19,6 @@ inline constexpr std::size_t kLongestEnding = 10;  // the reader keeps ten chara
 
 RhymeList GroupByEnding(const std::vector<std::string>& words);
 
-// The words a reader gets back from a list: each entry's beginning with the
-// ending last defined appended where the entry asks for it.
-std::vector<std::string> SpellOut(const RhymeList& list);
-
 // Codes the list takes in the file: characters, capital marks and each
 // entry's end mark.
 std::size_t CodeCount(const RhymeList& list);

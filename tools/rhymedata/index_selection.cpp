@@ -8,8 +8,8 @@
 namespace rhymedata {
 namespace {
 
-// The words of levels 10 and 20 before all others.
-int Tier(int level) { return level <= 20 ? 0 : 1; }
+// The common words before all others.
+int Tier(int level) { return IsCommonWord(level) ? 0 : 1; }
 
 // How much a word's use counts for the index: verse is written, and the
 // subtitles, which count speech, underrate the words of writing ("clime",
@@ -20,7 +20,7 @@ int Tier(int level) { return level <= 20 ? 0 : 1; }
 double WrittenUse(const IndexCandidate& c) {
     double weight = 1;
     for (int level : kWordLevels)
-        if (level > 35 && level <= c.level) weight /= 2;
+        if (level > kLargestDictionaryLevel && level <= c.level) weight /= 2;
     return std::max(c.frequency, c.levelFrequency) * weight;
 }
 

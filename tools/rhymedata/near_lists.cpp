@@ -9,16 +9,13 @@
 namespace rhymedata {
 namespace {
 
-constexpr int kLargestNearLevel = 35;
-constexpr int kLargestCommonLevel = 20;
-
 // The words that may be offered as near rhymes: not rare, of level 35 or
 // below, with a rhyme.
 sounds::NearRhymeFinder FinderOf(const Lexicon& lexicon, const RhymeLists& lists, const std::vector<uint32_t>& ranks) {
     std::vector<sounds::NearCandidate> candidates;
     for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
         const LexiconWord& word = lexicon.words[w];
-        if (word.level > kLargestNearLevel || word.commonness.rare || word.rhymeKeys.empty()) continue;
+        if (word.level > sounds::kLargestNearRhymeLevel || word.commonness.rare || word.rhymeKeys.empty()) continue;
         bool rhymeOnly = false;
         sounds::Sounds sounds = MainSounds(lexicon, lists, w, rhymeOnly);
         if (!sounds.empty()) candidates.push_back({word.spelling, std::move(sounds), ranks[w], lists.mainList[w]});
@@ -79,7 +76,7 @@ NearListCounts AddNearRhymes(const Lexicon& lexicon, const std::vector<uint32_t>
 
     for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
         const LexiconWord& word = lexicon.words[w];
-        if (lists.mainList[w] >= 0 || word.level > kLargestCommonLevel || word.rhymeKeys.empty()) continue;
+        if (lists.mainList[w] >= 0 || !IsCommonWord(word.level) || word.rhymeKeys.empty()) continue;
         std::vector<std::string> near = NearRhymesOf({w}, -1, lexicon, lists, finder);
         if (near.empty()) continue;
         ++counts.wordsGivenAList;

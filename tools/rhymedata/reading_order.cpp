@@ -29,7 +29,7 @@ std::vector<std::string> ReadingOrder(std::vector<std::pair<std::string, Commonn
         const auto band = Band(words[i].second);
         std::vector<std::string> members;
         for (; i < words.size() && Band(words[i].second) == band; ++i) members.push_back(words[i].first);
-        for (std::string& word : SpellOut(GroupByEnding(members))) order.push_back(std::move(word));
+        for (std::string& word : DeliveredWords(GroupByEnding(members))) order.push_back(std::move(word));
     }
     return order;
 }

@@ -15,6 +15,12 @@ namespace rhymedata {
 // The size levels of SCOWL up to the largest one the rhyme data uses.
 inline constexpr int kWordLevels[] = {10, 20, 35, 40, 50, 55, 60};
 inline constexpr int kLongestWord = 19;  // longer words are skipped by the list reader
+// The common words, which everyone knows: levels 10 and 20.
+inline constexpr int kLargestCommonLevel = 20;
+// SCOWL's "words in most dictionaries" go up to level 35.
+inline constexpr int kLargestDictionaryLevel = 35;
+
+inline bool IsCommonWord(int level) { return level <= kLargestCommonLevel; }
 
 struct VocabularyWord {
     std::string spelling;   // as shown: "date", "April", "don't"

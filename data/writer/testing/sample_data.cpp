@@ -177,17 +177,4 @@ RhymeData GenerateSampleData(const SampleOptions& options) {
     return data;
 }
 
-std::vector<std::string> DeliveredWords(const RhymeList& list) {
-    std::vector<std::string> words;
-    std::string ending;
-    for (const ListEntry& entry : list) {
-        switch (entry.kind) {
-            case ListEntry::Kind::Ending: ending = entry.text; break;
-            case ListEntry::Kind::Word: words.push_back(entry.text); break;
-            case ListEntry::Kind::WordWithEnding: words.push_back(entry.text + ending); break;
-        }
-    }
-    return words;
-}
-
 }  // namespace rhymedata

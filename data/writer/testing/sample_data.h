@@ -23,7 +23,4 @@ struct SampleOptions {
 // rejected entries.
 RhymeData GenerateSampleData(const SampleOptions& options);
 
-// The words the list reader delivers for a list, in order.
-std::vector<std::string> DeliveredWords(const RhymeList& list);
-
 }  // namespace rhymedata

@@ -29,7 +29,7 @@ TEST(GroupByEnding, GroupsBySpelledEndingWithEachGroupLedByItsEnding) {
     std::vector<std::pair<Kind, std::string>> got;
     for (const ListEntry& e : list) got.emplace_back(e.kind, e.text);
     EXPECT_EQ(got, expected);
-    EXPECT_EQ(Sorted(SpellOut(list)), Sorted(words));
+    EXPECT_EQ(Sorted(DeliveredWords(list)), Sorted(words));
 }
 
 // The cheapest layout over every choice of endings, by trying them all.
@@ -68,7 +68,7 @@ TEST(GroupByEnding, TakesTheFewestCodes) {
     for (const auto& words : cases) {
         const RhymeList list = GroupByEnding(words);
         EXPECT_EQ(CodeCount(list), CheapestByTryingAll(words)) << words.front();
-        EXPECT_EQ(Sorted(SpellOut(list)), Sorted(words)) << words.front();
+        EXPECT_EQ(Sorted(DeliveredWords(list)), Sorted(words)) << words.front();
     }
 }
 
@@ -78,13 +78,13 @@ TEST(GroupByEnding, KeepsEndingsWithinWhatTheReaderHolds) {
     ASSERT_FALSE(list.empty());
     ASSERT_EQ(list.front().kind, Kind::Ending);
     EXPECT_EQ(list.front().text, "ghijklmnop");
-    EXPECT_EQ(Sorted(SpellOut(list)), Sorted(words));
+    EXPECT_EQ(Sorted(DeliveredWords(list)), Sorted(words));
 }
 
 TEST(GroupByEnding, CountsCapitalsAsCodes) {
     // "Ate" and "ate" are different endings; a capital costs a code.
     const RhymeList list = GroupByEnding({"Ate", "Kate", "Tate"});
-    EXPECT_EQ(Sorted(SpellOut(list)), Sorted({"Ate", "Kate", "Tate"}));
+    EXPECT_EQ(Sorted(DeliveredWords(list)), Sorted({"Ate", "Kate", "Tate"}));
     EXPECT_EQ(CodeCount({{Kind::Word, "Kate"}}), 6u);
     EXPECT_EQ(CodeCount({{Kind::Ending, "ate"}, {Kind::WordWithEnding, "K"}}), 8u);
 }

@@ -98,7 +98,7 @@ protected:
         const auto& keys = compiled_.lists.keys;
         const auto it = std::find(keys.begin(), keys.end(), key);
         if (it == keys.end()) return {};
-        return SpellOut(compiled_.data.lists[static_cast<std::size_t>(it - keys.begin())]);
+        return DeliveredWords(compiled_.data.lists[static_cast<std::size_t>(it - keys.begin())]);
     }
     // The words that rhyme on key, without the near rhymes after them.
     std::vector<std::string> OwnWordsOf(std::string_view key) const {

@@ -74,7 +74,7 @@ TEST(EncodeInOrder, KeepsTheOrderInTheFewestCodes) {
     };
     for (const auto& words : cases) {
         const RhymeList list = EncodeInOrder(words);
-        EXPECT_EQ(SpellOut(list), words);
+        EXPECT_EQ(DeliveredWords(list), words);
         std::size_t lowerCase = 0;
         for (const auto& w : words)
             lowerCase += std::none_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });

@@ -59,7 +59,7 @@ TEST_F(RealData, BuildWroteTheseListsAndTheEngineReadsThemBack) {
     }
 
     std::vector<std::vector<std::string>> spelled;
-    for (const RhymeList& list : compiled_->data.lists) spelled.push_back(SpellOut(list));
+    for (const RhymeList& list : compiled_->data.lists) spelled.push_back(DeliveredWords(list));
     for (std::size_t n = 0; n < spelled.size(); ++n) {
         std::vector<std::string> sorted = spelled[n];
         std::sort(sorted.begin(), sorted.end());
