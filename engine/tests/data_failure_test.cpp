@@ -8,6 +8,7 @@
 #include "basic_data.h"
 #include "engine_fixture.h"
 #include "record_encoding.h"
+#include "saved_cwd.h"
 
 namespace {
 
@@ -220,15 +221,13 @@ TEST(DataFiles, TheNameAsSpelledIsReadElseTheSmallestInAnyCase) {
 TEST(DataFiles, EmptyDataDirMeansTheCurrentDirectory) {
     ScratchDir dir;
     Write(BasicData(), dir);
-    const fs::path before = fs::current_path();
-    fs::current_path(dir.path());
+    const SavedCwd inDir(dir.path());
     RhymeEngine engine;
     std::string none;
     engine.SetDataDir(none);
     ASSERT_TRUE(engine.LoadSectionTable());
     LookupStatus status = -1;
     const Delivered delivered = LookUp(engine, "bus", status);
-    fs::current_path(before);
     EXPECT_EQ(delivered.words, kBusList);
 }
 

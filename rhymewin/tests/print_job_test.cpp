@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "file_bytes.h"
+#include "saved_cwd.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -24,13 +26,10 @@ public:
 // Each test runs in a scratch directory of its own.
 class PrintJob : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = fs::current_path();
-        fs::current_path(dir_.path());
-    }
-    void TearDown() override { fs::current_path(saved_); }
+    void SetUp() override { inDir_.emplace(dir_.path()); }
+    void TearDown() override { inDir_.reset(); }
     ScratchDir dir_;
-    fs::path saved_;
+    std::optional<SavedCwd> inDir_;
 };
 
 TEST_F(PrintJob, LinesGoOutWithCrLfCutAt255AndEndAtCtrlZ) {

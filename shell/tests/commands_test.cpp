@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "file_commands.h"
 #include "program_commands.h"
+#include "saved_env.h"
 #include "stdout_capture.h"
 
 namespace fs = std::filesystem;
@@ -102,11 +103,13 @@ TEST_F(Commands, TheShellGivesTheTerminalBackAndTakesItAgain) {
     const fs::path script = root_ / "shell.sh";
     std::ofstream(script) << "#!/bin/sh\necho ran > '" << marker.string() << "'\n";
     fs::permissions(script, fs::perms::owner_all);
-    setenv("COMSPEC", script.c_str(), 1);
-    StdoutCapture out;
-    RunCommand(cmDosShell);
-    const std::string written = out.Release();
-    unsetenv("COMSPEC");
+    std::string written;
+    {
+        const SavedEnv shell("COMSPEC", script.string());
+        StdoutCapture out;
+        RunCommand(cmDosShell);
+        written = out.Release();
+    }
     EXPECT_EQ(written, "Type EXIT to return to Tavin Zurerur Dictionary...");
     EXPECT_TRUE(fs::exists(marker));
     EXPECT_EQ(term_.suspensions(), 1);

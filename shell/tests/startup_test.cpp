@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "app_fixture.h"
 #include "edit_buffer_area.h"
 #include "memory_split.h"
 #include "program_commands.h"
+#include "saved_env.h"
 #include "stdout_capture.h"
 #include "testing/test_program.h"
 
@@ -122,9 +124,10 @@ TEST(MemorySplit, OnlyMemoryAboveTheHeapReserveGoesToTheEditors) {
 }
 
 TEST_F(StartUp, TheAreaIsSetAtStartAndGivenBackAtTheEnd) {
-    setenv("ZURERUR_FREE_PARAGRAPHS", "10000", 1);
-    Start();
-    unsetenv("ZURERUR_FREE_PARAGRAPHS");
+    {
+        const SavedEnv paragraphs("ZURERUR_FREE_PARAGRAPHS", "10000");
+        Start();
+    }
     EXPECT_EQ(EditBufferAreaSize(), (10000u - 2048u) * 16u);
     EXPECT_GT(EditBufferAreaUsed(), 0u);
     app_.reset();
@@ -151,7 +154,7 @@ TEST_F(StartUp, EachRunAnswersItsEditorsAndStartsTheirOptionsAfresh) {
 }
 
 TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
-    setenv("ZURERUR_FREE_PARAGRAPHS", "2048", 1);
+    std::optional<SavedEnv> paragraphs(std::in_place, "ZURERUR_FREE_PARAGRAPHS", "2048");
     std::vector<std::string> messages;
     // Each window that cannot get a buffer says so; the title screen comes
     // between the clipboard's and the Rhyme window's.
@@ -161,7 +164,7 @@ TEST_F(StartUp, WithoutAnEditBufferAreaNoWindowIsMadeAndF4GoesNowhere) {
             term_.key(kbEnter);
         });
     app_ = std::make_unique<TRhymeApp>(term_, engine_, printer_, std::vector<std::string>{dataDir_.string()});
-    unsetenv("ZURERUR_FREE_PARAGRAPHS");
+    paragraphs.reset();
     EXPECT_EQ(ClipWindow(), nullptr);
     EXPECT_EQ(RhymeWindow(), nullptr);
     EXPECT_TRUE(AllEditWindows().empty());

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "file_size_limit.h"
 #include "file_system.h"
 #include "permissions_bind.h"
+#include "saved_cwd.h"
 #include "saved_env.h"
 #include "scratch_dir.h"
 #include "text_file.h"
@@ -78,10 +80,9 @@ TEST(FileEditor, LoadsAFileOrStartsEmptyUnderANewName) {
     EXPECT_EQ(existing.ed.cursorPos(), 0u);
     EXPECT_TRUE(existing.window->valid(cmValid));
 
-    const fs::path cwd = fs::current_path();
-    fs::current_path(dir.path());
+    std::optional<SavedCwd> inDir(std::in_place, dir.path());
     EditorScreen fresh("sub/../new.rhy");
-    fs::current_path(cwd);
+    inDir.reset();
     EXPECT_TRUE(fresh.window->valid(cmValid));
     EXPECT_EQ(fresh.ed.text(), "");
     EXPECT_TRUE(fresh.dialogs.codes.empty()) << "a name that does not exist yet asks nothing";
