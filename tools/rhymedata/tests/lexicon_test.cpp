@@ -188,6 +188,7 @@ TEST(IsCasualFormOf, AStopFallenOutOfTheFinalConsonants) {
         {"L AE1 S K", "L AE1 S T", false},                   // another consonant, not one left out
         {"S T", "S T S", false},                             // no vowel
         {"F AO1 R S", "F AO1 R TH S", true},                 // fourths: a TH falls out too
+        {"T AE1 T", "T AE1 K T", true},                      // tact: the first of the final consonants
         {"D IH1 N T", "D IH1 D AH0 N T", true},              // didn't: a D before N, with its schwa
         {"D IH1 N T", "D IH1 D N T", true},
         {"HH IH1 N", "HH IH1 D AH0 N", true},     // hidden said "hin'": the D and schwa

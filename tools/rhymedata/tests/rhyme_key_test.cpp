@@ -135,8 +135,12 @@ TEST(LightSyllables, TellsAQuirkOfStressFromARealSecondaryStress) {
         {"frustrate", {"F R AH1 S T R EY2 T"}},
         {"senate", {"S EH1 N AH0 T"}},
         {"sequestrate", {"S IH0 K W EH1 S T R EY2 T"}},
+        {"borrow", {"B AA1 R OW0"}},
+        {"tomorrow", {"T AH0 M AA1 R OW2"}},
     };
     const LightSyllables light(dictionary);
+    // As often unstressed as not: no majority, so no quirk.
+    EXPECT_FALSE(light.FinalIsLight("T AH0 M AA1 R OW2"));
     // Most words with an earlier primary stress leave a final IY unstressed.
     EXPECT_TRUE(light.FinalIsLight("R IY0 AE1 L AH0 T IY2"));
     EXPECT_FALSE(light.FinalIsLight("HH AE1 P IY0"));
