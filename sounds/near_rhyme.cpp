@@ -31,10 +31,13 @@ constexpr int kOtherConsonant = 20;
 // changed vowel would, but more than one made elsewhere in the mouth: "once"
 // comes nearer "month" than "one" does.
 constexpr int kConsonantGap = 14;
-// The ear waits for the sounds that end a line: the final consonants weigh
-// more than those between the vowels.
+// The ear waits for the sounds that end a line: the last syllable's vowel
+// and the final consonants weigh more than the sounds before them ("kinda"
+// is further from "window" than "ditto" is).
 // (three halves: the costs above are even)
 constexpr int kFinalWeightHalves = 3;
+
+int AtTheEnd(int cost) { return cost * kFinalWeightHalves / 2; }
 
 enum class Manner : uint8_t { Stop, Affricate, Fricative, Nasal, Liquid, Glide };
 enum class Place : uint8_t { Lips, LipTeeth, Teeth, Ridge, BehindRidge, Palate, Velum, Glottis };
@@ -177,10 +180,12 @@ std::optional<double> NearRhymeScore(SoundSpan a, SoundSpan b) {
         const SoundSpan cx = ConsonantsFrom(x, i), cy = ConsonantsFrom(y, j);
         const bool final = i == x.size();
         const int cost = ClusterCost(cx, cy);
-        score += final ? cost * kFinalWeightHalves / 2 : cost;
+        score += final ? AtTheEnd(cost) : cost;
         if (final) break;
-        score += UnstressedCost(x[i].phone, y[j].phone);
+        const int vowel = UnstressedCost(x[i].phone, y[j].phone);
         ++i, ++j;
+        const bool lastVowel = VowelCount(x.subspan(i)) == 0;
+        score += lastVowel ? AtTheEnd(vowel) : vowel;
     }
     if (score > kNearestScoreLimit * kUnit) return std::nullopt;
     return static_cast<double>(score) / kUnit;

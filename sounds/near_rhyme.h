@@ -11,9 +11,9 @@
 // - the rest is an edit distance in which a change of voicing alone costs
 //   little (T and D), a change of place within one manner more (M and N,
 //   S and SH), any other change most; a consonant put in or left out costs
-//   less than a changed vowel; the consonants that end the word weigh more
-//   than those between its vowels, since the ear waits for them; and the
-//   unstressed AH and IH count as nearly the same.
+//   less than a changed vowel; the last vowel and the consonants that end
+//   the word weigh more than the sounds before them, since the ear waits
+//   for them; and the unstressed AH and IH count as nearly the same.
 // The weights are in near_rhyme.cpp, with their reasons.
 #pragma once
 

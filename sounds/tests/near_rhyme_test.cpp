@@ -64,6 +64,10 @@ TEST(NearRhymeScore, IsZeroForPerfectRhymesAndOrdersNearOnes) {
     const double between = *NearRhymeScore(Said("B AE1 T ER0"), Said("B AE1 D ER0"));
     const double atTheEnd = *NearRhymeScore(Said("B AE1 T"), Said("B AE1 D"));
     EXPECT_LT(between, atTheEnd);
+    // The last vowel weighs more than one before it: "kinda" is further from
+    // "window" than "ditto", whose consonants differ.
+    EXPECT_LT(*NearRhymeScore(Said("W IH1 N D OW0"), Said("D IH1 T OW0")),
+              *NearRhymeScore(Said("W IH1 N D OW0"), Said("K IH1 N D AH0")));
     // The unstressed schwas are nearly the same.
     EXPECT_LT(*NearRhymeScore(Said("R AE1 B AH0 T"), Said("R AE1 B IH0 T")), voicing);
 }
