@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "letter_case.h"
 
@@ -166,51 +167,87 @@ SoundSpan RhymingTail(SoundSpan sounds) {
     return start == sounds.size() ? SoundSpan{} : sounds.subspan(start);
 }
 
-std::optional<double> NearRhymeScore(SoundSpan a, SoundSpan b) {
-    const SoundSpan x = RhymingTail(a), y = RhymingTail(b);
-    if (x.empty() || y.empty() || VowelCount(x) != VowelCount(y)) return std::nullopt;
-    int score = 0;
+namespace {
+
+constexpr int kLimit = static_cast<int>(kNearestScoreLimit * kUnit);
+
+// Where the final consonants of a tail begin: after its last vowel.
+std::size_t FinalConsonants(SoundSpan tail) {
+    std::size_t at = tail.size();
+    while (at > 0 && !IsVowel(tail[at - 1])) --at;
+    return at;
+}
+
+// The score of two rhyming tails of as many vowels, in units; more than
+// kLimit as soon as it passes it. The final consonants, which weigh most,
+// are scored first.
+int TailScore(SoundSpan x, SoundSpan y, std::size_t vowels) {
+    const std::size_t xEnd = FinalConsonants(x), yEnd = FinalConsonants(y);
+    int score = AtTheEnd(ClusterCost(x.subspan(xEnd), y.subspan(yEnd)));
     if (x[0].phone != y[0].phone) {
-        if (!Neighbours(x[0].phone, y[0].phone)) return std::nullopt;
+        if (!Neighbours(x[0].phone, y[0].phone)) return kLimit + 1;
         score += kStressedNeighbour;
     }
-    // Vowel by vowel, with the consonants after each.
+    // Vowel by vowel, with the consonants after each, up to the final ones.
     std::size_t i = 1, j = 1;
-    for (;;) {
-        const SoundSpan cx = ConsonantsFrom(x, i), cy = ConsonantsFrom(y, j);
-        const bool final = i == x.size();
-        const int cost = ClusterCost(cx, cy);
-        score += final ? AtTheEnd(cost) : cost;
-        if (final) break;
-        const int vowel = UnstressedCost(x[i].phone, y[j].phone);
+    for (std::size_t vowel = 1; vowel < vowels && score <= kLimit; ++vowel) {
+        score += ClusterCost(ConsonantsFrom(x, i), ConsonantsFrom(y, j));
+        const int changed = UnstressedCost(x[i].phone, y[j].phone);
+        score += vowel + 1 == vowels ? AtTheEnd(changed) : changed;
         ++i, ++j;
-        const bool lastVowel = VowelCount(x.subspan(i)) == 0;
-        score += lastVowel ? AtTheEnd(vowel) : vowel;
     }
-    if (score > kNearestScoreLimit * kUnit) return std::nullopt;
+    return score;
+}
+
+std::optional<double> Scored(int score) {
+    if (score > kLimit) return std::nullopt;
     return static_cast<double>(score) / kUnit;
 }
 
-bool IdenticalRhyme(std::string_view a, std::string_view b) {
-    for (const std::string& p : BasesOf(LowerCase(a)))
-        for (const std::string& q : BasesOf(LowerCase(b)))
+}  // namespace
+
+std::optional<double> NearRhymeScore(SoundSpan a, SoundSpan b) {
+    const SoundSpan x = RhymingTail(a), y = RhymingTail(b);
+    const std::size_t vowels = VowelCount(x);
+    if (x.empty() || y.empty() || vowels != VowelCount(y)) return std::nullopt;
+    return Scored(TailScore(x, y, vowels));
+}
+
+namespace {
+
+bool ShareABase(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (const std::string& p : a)
+        for (const std::string& q : b)
             if (p.ends_with(q) || q.ends_with(p)) return true;
     return false;
 }
 
-void RankNearRhymes(std::vector<NearRhyme>& rhymes) {
+}  // namespace
+
+bool IdenticalRhyme(std::string_view a, std::string_view b) {
+    return ShareABase(BasesOf(LowerCase(a)), BasesOf(LowerCase(b)));
+}
+
+namespace {
+
+bool Better(const NearRhyme& a, const NearRhyme& b) {
     constexpr long kBand = kUnit / 2;
     const auto band = [](double score) { return std::lround(score * kUnit) / kBand; };
-    std::sort(rhymes.begin(), rhymes.end(), [&](const NearRhyme& a, const NearRhyme& b) {
-        if (band(a.score) != band(b.score)) return band(a.score) < band(b.score);
-        if (a.word->rank != b.word->rank) return a.word->rank < b.word->rank;
-        return a.word->spelling < b.word->spelling;
-    });
+    if (band(a.score) != band(b.score)) return band(a.score) < band(b.score);
+    if (a.word->rank != b.word->rank) return a.word->rank < b.word->rank;
+    return a.word->spelling < b.word->spelling;
 }
+
+}  // namespace
+
+void RankNearRhymes(std::vector<NearRhyme>& rhymes) { std::sort(rhymes.begin(), rhymes.end(), Better); }
 
 NearRhymeFinder::NearRhymeFinder(std::vector<NearCandidate> candidates) : candidates_(std::move(candidates)) {
     std::sort(candidates_.begin(), candidates_.end(),
               [](const NearCandidate& a, const NearCandidate& b) { return a.rank < b.rank; });
+    // Words whose tails sound the same are scored once: the score reads
+    // only their phones.
+    std::map<std::string, std::size_t> groupOf;
     byVowel_.assign(kVowelCount, {});
     for (const NearCandidate& c : candidates_) {
         const SoundSpan tail = RhymingTail(c.sounds);
@@ -218,7 +255,11 @@ NearRhymeFinder::NearRhymeFinder(std::vector<NearCandidate> candidates) : candid
         auto& byCount = byVowel_[static_cast<std::size_t>(tail[0].phone)];
         const std::size_t vowels = VowelCount(tail);
         if (byCount.size() <= vowels) byCount.resize(vowels + 1);
-        byCount[vowels].push_back(&c);
+        std::string phones;
+        for (const Sound& sound : tail) phones += static_cast<char>(sound.phone);
+        const auto [group, added] = groupOf.emplace(phones, byCount[vowels].size());
+        if (added) byCount[vowels].push_back({tail, {}});
+        byCount[vowels][group->second].words.push_back({&c, BasesOf(LowerCase(c.spelling))});
     }
 }
 
@@ -228,20 +269,22 @@ std::vector<NearRhyme> NearRhymeFinder::Find(std::string_view spelling, SoundSpa
     const SoundSpan tail = RhymingTail(sounds);
     if (tail.empty()) return found;
     const std::size_t vowels = VowelCount(tail);
+    const std::vector<std::string> bases = BasesOf(LowerCase(spelling));
     for (int v = 0; v < kVowelCount; ++v) {
         const Phone vowel = static_cast<Phone>(v);
         if (vowel != tail[0].phone && !Neighbours(vowel, tail[0].phone)) continue;
         const auto& byCount = byVowel_[static_cast<std::size_t>(v)];
         if (byCount.size() <= vowels) continue;
-        for (const NearCandidate* c : byCount[vowels]) {
-            if (list >= 0 && c->list == list) continue;
-            const std::optional<double> score = NearRhymeScore(sounds, c->sounds);
-            if (!score || *score == 0 || IdenticalRhyme(spelling, c->spelling)) continue;
-            found.push_back({c, *score});
+        for (const TailGroup& group : byCount[vowels]) {
+            const std::optional<double> score = Scored(TailScore(tail, group.tail, vowels));
+            if (!score || *score == 0) continue;
+            for (const auto& [c, itsBases] : group.words)
+                if ((list < 0 || c->list != list) && !ShareABase(bases, itsBases)) found.push_back({c, *score});
         }
     }
-    RankNearRhymes(found);
-    if (found.size() > limit) found.resize(limit);
+    const auto end = found.begin() + static_cast<std::ptrdiff_t>(std::min(limit, found.size()));
+    std::partial_sort(found.begin(), end, found.end(), Better);
+    found.erase(end, found.end());
     return found;
 }
 

@@ -78,9 +78,16 @@ public:
     std::size_t size() const { return candidates_.size(); }
 
 private:
+    // The candidates whose rhyming tails have the same phones, by rank.
+    struct TailGroup {
+        SoundSpan tail;
+        // Each word with what it may be without its inflection, for
+        // IdenticalRhyme.
+        std::vector<std::pair<const NearCandidate*, std::vector<std::string>>> words;
+    };
     std::vector<NearCandidate> candidates_;
-    // (stressed vowel, vowel count) -> candidates, by rank.
-    std::vector<std::vector<std::vector<const NearCandidate*>>> byVowel_;
+    // (stressed vowel, vowel count) -> the groups.
+    std::vector<std::vector<std::vector<TailGroup>>> byVowel_;
 };
 
 }  // namespace sounds
