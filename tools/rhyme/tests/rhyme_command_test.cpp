@@ -238,6 +238,7 @@ TEST_F(RhymeCommand, TakesTheDataFolderFromRhymeDataUnlessGiven) {
     const Outcome run = RunRhyme({"-d", Dir(), "bus"}, {.rhymeData = "/nonexistent"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, kBusList);
+    EXPECT_EQ(RunRhyme({"-d" + Dir(), "bus"}, {.rhymeData = "/nonexistent"}).out, kBusList);
 }
 
 TEST_F(RhymeCommand, FindsTheDataBesideACopyWhereverTheTreeLies) {
