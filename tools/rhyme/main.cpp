@@ -1,14 +1,20 @@
 // rhyme: looks words up in the rhyming dictionary from the command line, as
-// the Rhyme window does for one request after another.
+// the Rhyme window does for one request after another: their rhyme lists,
+// or with --near their near rhymes.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "data_folder.h"
+#include "list_printer.h"
+#include "near_lookup.h"
 #include "process_signals.h"
 #include "rhyme_engine.h"
+#include "rhyme_options.h"
+#include "typed_words.h"
 
 namespace {
 
@@ -18,7 +24,7 @@ constexpr int kUsage = 2;
 constexpr int kDataFailure = 3;
 constexpr int kOutputFailure = 4;
 
-const char kUsageLine[] = "Usage: rhyme [-d DIR | --data DIR] WORD...\n";
+const char kUsageLine[] = "Usage: rhyme [--near] [-n N | --count N] [-d DIR | --data DIR] [WORD...]\n";
 
 void PrintHelp() {
     std::printf("%s", kUsageLine);
@@ -26,13 +32,27 @@ void PrintHelp() {
         "Look up each WORD in the rhyming dictionary and print the words of its\n"
         "rhyme list, one a line. The lists of several words are separated by an\n"
         "empty line; a word that is not found prints nothing in its place and\n"
-        "\"WORD: rhyme word not found\" on standard error.\n"
+        "\"WORD: rhyme word not found\" on standard error. With no WORD the words\n"
+        "are read from standard input, one a line (blank lines are passed over),\n"
+        "and each answer is written as soon as it is found.\n"
         "\n"
+        "      --near       print the near rhymes of each WORD instead, best first,\n"
+        "                   at most %zu: words whose ends sound nearly alike. A word\n"
+        "                   the dictionary holds only inside the list of another\n"
+        "                   brings that list first, then an empty line. A word\n"
+        "                   with none prints \"WORD: no near rhymes\" on standard\n"
+        "                   error.\n"
+        "  -n, --count N    print at most the first N words of each list (with\n"
+        "                   --near: of that list and of the near rhymes each)\n"
         "  -d, --data DIR   read the rhyme data files from DIR\n"
         "      --help       show this help and exit\n"
+        "      --version    show the version and exit\n"
         "\n"
         "Only the letters at the start of a WORD are looked up, at most 30, in any\n"
         "case; a word ending in \"s\" that is not found is tried once more without it.\n"
+        "With --near a word the dictionary lacks is said as words spelled like it\n"
+        "are; one that cannot be said so is not found. Near rhymes come from the\n"
+        "pronunciation file Sounds.dat beside the five rhyme data files.\n"
         "\n"
         "Without -d the data files are read from $RHYME_DATA, else from the first\n"
         "of these folders that holds them: \"data\" beside this program, the\n"
@@ -41,10 +61,12 @@ void PrintHelp() {
         "\n"
         "Messages go to standard error.\n"
         "\n"
-        "Exit status: 0 every word found, 1 some word not found, 2 wrong usage,\n"
-        "3 a data file could not be read (after printing what was read),\n"
-        "4 standard output could not be written (a full disk, the file-size limit).\n",
-        RHYME_INSTALLED_DATA_DIR, RHYME_BUILD_DATA_DIR);
+        "Exit status: 0 every word found, 1 some word not found (or with no near\n"
+        "rhymes), 2 wrong usage or standard input could not be read, 3 a data file\n"
+        "could not be read (after printing what was read; with --near also\n"
+        "Sounds.dat missing or refused), 4 standard output could not be written\n"
+        "(a full disk, the file-size limit).\n",
+        sounds::kNearRhymeLimit, RHYME_INSTALLED_DATA_DIR, RHYME_BUILD_DATA_DIR);
 }
 
 // Ends with `status` once all output has reached standard output, or with
@@ -60,11 +82,53 @@ void PrintHelp() {
     return kUsage;
 }
 
+const char* FolderName(const std::string& dir) { return dir.empty() ? "the current folder" : dir.c_str(); }
+
 [[nodiscard]] int DataFailure(const std::string& word, const std::string& dir) {
     std::fflush(stdout);
-    std::fprintf(stderr, "rhyme: %s: the rhyme data in %s could not be read\n", word.c_str(),
-                 dir.empty() ? "the current folder" : dir.c_str());
+    std::fprintf(stderr, "rhyme: %s: the rhyme data in %s could not be read\n", word.c_str(), FolderName(dir));
     return Finish(kDataFailure);
+}
+
+[[nodiscard]] int SoundsFailure(const std::string& problem, const std::string& dir) {
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "rhyme: the pronunciation file in %s cannot give near rhymes: %s; only --near needs it, "
+                 "the five rhyme data files are not the problem\n",
+                 FolderName(dir), problem.c_str());
+    return Finish(kDataFailure);
+}
+
+enum class Answer { Printed, NotFound, NoNearRhymes, DataFailure, NoSounds };
+
+Answer PrintRhymeList(RhymeEngine& engine, const std::string& typed, ListPrinter& printer) {
+    LookupStatus status = kLookupOk;
+    engine.FindRhymeList(typed, status);
+    if (status == kLookupNotFound) return Answer::NotFound;
+    if (status != kLookupOk) return Answer::DataFailure;
+    printer.StartList();
+    for (std::string word;;) {
+        engine.NextRhymeWord(word, status);
+        if (status != kLookupOk) return Answer::DataFailure;
+        if (word.empty() || !printer.Print(word)) return Answer::Printed;
+    }
+}
+
+Answer PrintNearRhymes(sounds::NearLookup& near, const std::string& typed, std::size_t count, ListPrinter& printer) {
+    const sounds::NearAnswer answer = near.Look(typed, std::min(count, sounds::kNearRhymeLimit));
+    switch (answer.status) {
+        case sounds::NearStatus::Found: break;
+        case sounds::NearStatus::NotPronounced: return Answer::NotFound;
+        case sounds::NearStatus::NoSounds: return Answer::NoSounds;
+        case sounds::NearStatus::DataFailure: return Answer::DataFailure;
+    }
+    if (answer.ownList.empty() && answer.nearRhymes.empty()) return Answer::NoNearRhymes;
+    for (const auto* list : {&answer.ownList, &answer.nearRhymes}) {
+        printer.StartList();
+        for (const std::string& word : *list)
+            if (!printer.Print(word)) break;
+    }
+    return Answer::Printed;
 }
 
 }  // namespace
@@ -73,64 +137,60 @@ int main(int argc, char** argv) {
     // Output past the file-size limit is then a write error like a full disk
     // (status 4), not the end of the program in the middle of a list.
     host::TreatFileSizeLimitAsWriteError();
-    std::string dir;
-    bool dirGiven = false;
-    std::vector<std::string> words;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (options && arg == "--") {
-            options = false;
-        } else if (options && arg == "--help") {
-            PrintHelp();
-            return Finish(kAllFound);
-        } else if (options && (arg == "-d" || arg == "--data")) {
-            if (i + 1 == argc) return UsageError(arg + " needs a folder");
-            dir = argv[++i];
-            dirGiven = true;
-        } else if (options && arg.rfind("--data=", 0) == 0) {
-            dir = arg.substr(7);
-            dirGiven = true;
-        } else if (options && arg.size() > 1 && arg[0] == '-') {
-            return UsageError("unknown option " + arg);
-        } else {
-            words.push_back(arg);
-        }
+    RhymeOptions options;
+    if (std::string problem; !ParseRhymeOptions(argc, argv, options, problem)) return UsageError(problem);
+    if (options.action == RhymeOptions::Action::Help) {
+        PrintHelp();
+        return Finish(kAllFound);
     }
-    if (words.empty()) return UsageError("no word to look up");
-    if (!dirGiven) dir = DefaultDataFolder();
+    if (options.action == RhymeOptions::Action::Version) {
+        std::printf("rhyme (Zurerur) %s\n", ZURERUR_VERSION);
+        return Finish(kAllFound);
+    }
+    std::string dir = options.dirGiven ? options.dir : DefaultDataFolder();
 
     RhymeEngine engine;
     engine.SetDataDir(dir);
     if (!engine.LoadSectionTable(stderr)) {  // the engine has written its message
-        std::fprintf(stderr, "rhyme: no rhyme data in %s; give its folder with -d DIR\n",
-                     dir.empty() ? "the current folder" : dir.c_str());
+        std::fprintf(stderr, "rhyme: no rhyme data in %s; give its folder with -d DIR\n", FolderName(dir));
         return kDataFailure;
     }
+    std::optional<sounds::NearLookup> near;
+    if (options.near) {
+        near.emplace(engine);
+        // Read before the first word, so that one typed at the terminal
+        // does not wait to learn that no word can be answered.
+        if (!near->Load()) return SoundsFailure(near->SoundsProblem(), dir);
+    }
 
+    // Words from standard input may come one by one from someone waiting
+    // for each answer; a pipe would otherwise hold them back.
+    const bool answerAsTheyCome = options.words.empty();
+    TypedWords words = answerAsTheyCome ? TypedWords(stdin) : TypedWords(std::move(options.words));
+    ListPrinter printer(stdout, options.count);
     int result = kAllFound;
-    bool listPrinted = false;
-    for (const std::string& typed : words) {
-        LookupStatus status = kLookupOk;
-        engine.FindRhymeList(typed, status);
-        if (status == kLookupNotFound) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "%s: rhyme word not found\n", typed.c_str());
-            result = kSomeNotFound;
-            continue;
+    for (std::string typed; words.Next(typed);) {
+        const Answer answer =
+            near ? PrintNearRhymes(*near, typed, options.count, printer) : PrintRhymeList(engine, typed, printer);
+        switch (answer) {
+            case Answer::Printed: break;
+            case Answer::NotFound:
+            case Answer::NoNearRhymes:
+                std::fflush(stdout);
+                std::fprintf(stderr, "%s: %s\n", typed.c_str(),
+                             answer == Answer::NotFound ? "rhyme word not found" : "no near rhymes");
+                result = kSomeNotFound;
+                break;
+            case Answer::DataFailure: return DataFailure(typed, dir);
+            case Answer::NoSounds: return SoundsFailure(near->SoundsProblem(), dir);
         }
-        if (status != kLookupOk) return DataFailure(typed, dir);
-        bool first = true;
-        for (std::string word;;) {
-            engine.NextRhymeWord(word, status);
-            if (status != kLookupOk) return DataFailure(typed, dir);
-            if (word.empty()) break;
-            if (first && listPrinted) std::fputc('\n', stdout);
-            first = false;
-            listPrinted = true;
-            std::fwrite(word.data(), 1, word.size(), stdout);
-            std::fputc('\n', stdout);
-        }
+        if (std::ferror(stdout) || (answerAsTheyCome && std::fflush(stdout) != 0)) return Finish(result);
+    }
+    if (words.ReadError()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "rhyme: cannot read the words from standard input: %s\n",
+                     std::strerror(words.ReadError()));
+        return Finish(kUsage);
     }
     return Finish(result);
 }
