@@ -17,6 +17,20 @@ bool Holds(const std::vector<std::string>& words, std::string_view word) {
                        [&](const std::string& w) { return CompareLowerCase(w, word) == 0; });
 }
 
+// The sounds with their last stressed vowel made the primary one, the
+// primary stresses before it secondary.
+Sounds WithLastStressPrimary(SoundSpan sounds) {
+    Sounds moved(sounds.begin(), sounds.end());
+    bool last = true;
+    for (std::size_t i = moved.size(); i-- > 0;) {
+        Sound& sound = moved[i];
+        if (!IsVowel(sound) || sound.stress == kUnstressed) continue;
+        sound.stress = last ? kPrimaryStress : kSecondaryStress;
+        last = false;
+    }
+    return moved;
+}
+
 }  // namespace
 
 std::vector<NearCandidate> NearCandidatesOf(const SoundsFile& file) {
@@ -96,8 +110,15 @@ NearAnswer NearLookup::Look(std::string_view typed, std::size_t limit) {
         answer.status = NearStatus::DataFailure;
         return answer;
     }
-    for (const NearRhyme& near : finder_->Find(word->spelling, word->sounds, word->list, limit))
-        answer.nearRhymes.push_back(near.word->spelling);
+    std::vector<NearRhyme> found = finder_->Find(word->spelling, word->sounds, word->list, limit);
+    // A word stressed again after its primary stress ("everybody", "television")
+    // may come near nothing over so long a tail: then the tail from its last
+    // stress, which its perfect rhymes share, is compared.
+    if (found.empty()) {
+        const Sounds fromLastStress = WithLastStressPrimary(word->sounds);
+        if (fromLastStress != word->sounds) found = finder_->Find(word->spelling, fromLastStress, word->list, limit);
+    }
+    for (const NearRhyme& near : found) answer.nearRhymes.push_back(near.word->spelling);
     return answer;
 }
 

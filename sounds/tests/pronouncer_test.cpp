@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sounds_testing.h"
 
 #include "near_lookup.h"
@@ -40,6 +42,7 @@ std::vector<rhymedata::SoundsWord> Lexicon() {
         {"illustrate", Said("IH1 L AH0 S T R EY2 T"), 0, 20, 15, 1},
         {"frustrate", Said("F R AH1 S T R EY2 T"), 0, 20, 16, 1},
         {"orchestrate", Said("AO1 R K AH0 S T R EY2 T"), 0, 35, 17, 1},
+        {"dateline", Said("D EY1 T L AY2 N"), 0, 35, 22, 2},
         {"times", Said("T AY1 M Z"), 0, 10, 18, 5},
         {"rhymes", Said("R AY1 M Z"), 0, 20, 19, 5},
         {"crime", Said("K R AY1 M"), 0, 20, 20, 0},
@@ -119,6 +122,14 @@ TEST_F(Pronouncing, NearRhymesComeWithTheOwnListOfAWordTheIndexLacks) {
     ASSERT_EQ(time.status, NearStatus::Found);
     EXPECT_TRUE(time.ownList.empty());
     EXPECT_EQ(time.nearRhymes, (std::vector<std::string>{"line", "mine", "rhymes", "crimes"}));  // not "times"
+
+    // Nothing comes near "dateline" from its primary stress: from its last
+    // stress, which its perfect rhymes "line" and "mine" share, "time" does.
+    const NearAnswer dateline = near.Look("dateline");
+    ASSERT_EQ(dateline.status, NearStatus::Found);
+    ASSERT_FALSE(dateline.nearRhymes.empty());
+    EXPECT_EQ(dateline.nearRhymes.front(), "time");
+    EXPECT_EQ(std::count(dateline.nearRhymes.begin(), dateline.nearRhymes.end(), "line"), 0);
 
     EXPECT_EQ(near.Look("zzxq").status, NearStatus::NotPronounced);
     NearAnswer climes = near.Look("climes");  // by its stem
