@@ -47,9 +47,9 @@ sounds::Sounds Said(const char* phones) {
     return said;
 }
 
-// The words of the lists with their list numbers, and three that rhyme
+// The words of the lists with their list numbers, and four that rhyme
 // with none of them: near rhymes of "date" (made, wet) and of "cat" (wet,
-// cap). The index lacks "sequestrate".
+// cap), and "orange", near to none. The index lacks "sequestrate".
 std::vector<rhymedata::SoundsWord> FixtureSounds() {
     return {
         {"date", Said("D EY1 T"), 0, 10, 1, 0},
@@ -64,6 +64,7 @@ std::vector<rhymedata::SoundsWord> FixtureSounds() {
         {"made", Said("M EY1 D"), 0, 10, 7, -1},
         {"wet", Said("W EH1 T"), 0, 10, 8, -1},
         {"cap", Said("K AE1 P"), 0, 20, 9, -1},
+        {"orange", Said("AO1 R AH0 N JH"), 0, 10, 10, -1},
     };
 }
 

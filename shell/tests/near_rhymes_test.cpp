@@ -110,50 +110,24 @@ TEST_P(NearKey, ListsTheNearRhymesOfTheWordAccepted) {
     EXPECT_EQ(offeredByF4, c.accepted) << "F4 offers the word asked for last";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, NearKey,
-    ::testing::Values(
-        NearKeyCase{"AWordTheIndexHas", "on a da|te", From::TheText, kbF5, 0, "date", {}, "date", kNearDate},
-        NearKeyCase{"AWordTheIndexLacksAfterItsOwnList",
-                    "to sequestr|ate",
-                    From::TheText,
-                    kbF5,
-                    0,
-                    "sequestrate",
-                    {},
-                    "sequestrate",
-                    "date\nlate\nsequestrate\neight\ngreat\n\nmade\nwet\n\n"},
-        NearKeyCase{"CtrlF4", "the c|at", From::TheText, kbCtrlF4, kbCtrlShift, "cat", {}, "cat", kNearCat},
-        NearKeyCase{"UpInTheBoxTakesTheEndWordAbove",
-                    "a date\r\nthe c|at",
-                    From::TheText,
-                    kbF5,
-                    0,
-                    "cat",
-                    {kbUp},
-                    "date",
-                    kNearDate},
-        NearKeyCase{
-            "NoWordAtTheCursorOffersTheWordAskedForLast", "|", From::TheText, kbF5, 0, "eight", {}, "eight", kNearDate},
-        NearKeyCase{"InTheRhymeWindowTheWordAskedForLast",
-                    "a c|at",
-                    From::TheRhymeWindow,
-                    kbF5,
-                    0,
-                    "eight",
-                    {},
-                    "eight",
-                    kNearDate},
-        NearKeyCase{"WithNoWindowShownTheWordAskedForLast",
-                    "a c|at",
-                    From::NoWindowShown,
-                    kbF5,
-                    0,
-                    "eight",
-                    {},
-                    "eight",
-                    kNearDate}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Words, NearKey, ::testing::Values(
+    NearKeyCase{"AWordTheIndexHas", "on a da|te", From::TheText, kbF5, 0, "date", {}, "date", kNearDate},
+    NearKeyCase{"AWordTheIndexLacksAfterItsOwnList", "to sequestr|ate", From::TheText, kbF5, 0, "sequestrate", {},
+                "sequestrate", "date\nlate\nsequestrate\neight\ngreat\n\nmade\nwet\n\n"},
+    NearKeyCase{"AWordNearToNoneGetsTheEmptyLineAlone", "an oran|ge", From::TheText, kbF5, 0, "orange", {},
+                "orange", "\n"},
+    NearKeyCase{"CtrlF4", "the c|at", From::TheText, kbCtrlF4, kbCtrlShift, "cat", {}, "cat", kNearCat},
+    NearKeyCase{"UpInTheBoxTakesTheEndWordAbove", "a date\r\nthe c|at", From::TheText, kbF5, 0, "cat", {kbUp},
+                "date", kNearDate},
+    NearKeyCase{"NoWordAtTheCursorOffersTheWordAskedForLast", "|", From::TheText, kbF5, 0, "eight", {}, "eight",
+                kNearDate},
+    NearKeyCase{"InTheRhymeWindowTheWordAskedForLast", "a c|at", From::TheRhymeWindow, kbF5, 0, "eight", {},
+                "eight", kNearDate},
+    NearKeyCase{"WithNoWindowShownTheWordAskedForLast", "a c|at", From::NoWindowShown, kbF5, 0, "eight", {},
+                "eight", kNearDate}),
     [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
 
 // ---- Words not found ------------------------------------------------------
 
