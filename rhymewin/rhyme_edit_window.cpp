@@ -8,12 +8,12 @@ TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileN
                   }) {}
 
 TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t aNumber,
-                                   host::Printer& printer, RhymeEngine& engine)
-    : TEditWindow(
-          bounds, fileName, aNumber,
-          [&printer, &engine](const TRect& r, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name) {
-              return std::make_unique<TRhymeEditor>(r, h, v, ind, name, printer, engine);
-          }) {}
+                                   host::Printer& printer, RhymeEngine& engine, sounds::NearLookup& nearLookup)
+    : TEditWindow(bounds, fileName, aNumber,
+                  [&printer, &engine, &nearLookup](const TRect& r, TScrollBar* h, TScrollBar* v, TIndicator* ind,
+                                                   const std::string& name) {
+                      return std::make_unique<TRhymeEditor>(r, h, v, ind, name, printer, engine, nearLookup);
+                  }) {}
 
 std::string TRhymeEditWindow::getTitle(int maxSize) {
     if (rhymeEditor() && rhymeEditor()->IsRhyme()) return "Rhyme";

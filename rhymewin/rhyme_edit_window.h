@@ -12,9 +12,10 @@ class TRhymeEditWindow : public TEditWindow {
 public:
     // A window of the user's texts, or the clipboard's.
     TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, host::Printer& printer);
-    // The Rhyme window, its editor looking rhymes up in engine.
+    // The Rhyme window, its editor looking rhymes up in engine and near
+    // rhymes in nearLookup.
     TRhymeEditWindow(const TRect& bounds, const std::string& fileName, int16_t number, host::Printer& printer,
-                     RhymeEngine& engine);
+                     RhymeEngine& engine, sounds::NearLookup& nearLookup);
 
     TRhymeEditor* rhymeEditor() const { return static_cast<TRhymeEditor*>(editor); }
 

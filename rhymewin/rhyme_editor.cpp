@@ -1,6 +1,7 @@
 #include "rhyme_editor.h"
 
 #include "message_box.h"
+#include "near_lookup.h"
 #include "print_job.h"
 #include "rhyme_commands.h"
 #include "rhyme_dialogs.h"
@@ -23,8 +24,8 @@ TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TI
     : TFileEditor(bounds, h, v, ind, name), printer_(printer) {}
 
 TRhymeEditor::TRhymeEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind, const std::string& name,
-                           host::Printer& printer, RhymeEngine& engine)
-    : TFileEditor(bounds, h, v, ind, name), printer_(printer), engine_(&engine) {}
+                           host::Printer& printer, RhymeEngine& engine, sounds::NearLookup& nearLookup)
+    : TFileEditor(bounds, h, v, ind, name), printer_(printer), engine_(&engine), nearLookup_(&nearLookup) {}
 
 void TRhymeEditor::handleEvent(TEvent& event) {
     if (event.what == evBroadcast && event.message.command == cmRhymeLookup && IsRhyme()) {
@@ -66,7 +67,8 @@ void TRhymeEditor::RhymeLookup(const RhymeLookupRequest& request) {
     if (RhymeBox(word, request.endWordsAbove)) {
         RhymeWord = word;
         for (;;) {
-            const LookupStatus status = FillRhymeList(word);
+            const LookupStatus status =
+                request.kind == RhymeListKind::NearRhymes ? FillNearRhymes(word) : FillRhymeList(word);
             if (status == kLookupOk) break;
             if (status == kLookupNotFound) {
                 RhymeNotFound(word);
@@ -94,14 +96,41 @@ LookupStatus TRhymeEditor::FillRhymeList(const std::string& word) {
                 status = step;
                 break;
             }
-            // A word or line break that does not fit reports itself
-            // (edOutOfMemory), and the list goes on.
-            (void)insertText(next.substr(0, kWordBuffer), false);
-            (void)newLine();
+            InsertListLine(next);
         } while (!next.empty());
     }
     unlock();
     return status;
+}
+
+LookupStatus TRhymeEditor::FillNearRhymes(const std::string& word) {
+    const sounds::NearAnswer answer = nearLookup_->Look(word);
+    switch (answer.status) {
+        case sounds::NearStatus::Found: break;
+        case sounds::NearStatus::NotPronounced: return kLookupNotFound;
+        case sounds::NearStatus::NoSounds:
+        case sounds::NearStatus::DataFailure: return kLookupDataFailure;
+    }
+    lock();
+    // Each list ends as a rhyme list does, with an empty line, which stands
+    // alone when there is neither.
+    bool listed = false;
+    for (const std::vector<std::string>* list : {&answer.ownList, &answer.nearRhymes}) {
+        if (list->empty()) continue;
+        for (const std::string& w : *list) InsertListLine(w);
+        InsertListLine({});
+        listed = true;
+    }
+    if (!listed) InsertListLine({});
+    unlock();
+    return kLookupOk;
+}
+
+void TRhymeEditor::InsertListLine(std::string_view word) {
+    // A word or line break that does not fit reports itself (edOutOfMemory),
+    // and the list goes on.
+    (void)insertText(word.substr(0, kWordBuffer), false);
+    (void)newLine();
 }
 
 void TRhymeEditor::Print() {

@@ -1,8 +1,8 @@
 // The program's editor: the framework's file editor with what this program
 // adds to it: printing, the rhyme request (answered by the Rhyme window's
-// editor, the one made with the engine), taking a rhyme from the Rhyme
-// window into the text the user writes in (Alt-Enter), and knowing which
-// text the user wrote in last.
+// editor, the one made with the engine and the near rhymes), taking a rhyme
+// from the Rhyme window into the text the user writes in (Alt-Enter), and
+// knowing which text the user wrote in last.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,10 @@
 #include "rhyme_engine.h"
 #include "rhyme_lookup_request.h"
 
+namespace sounds {
+class NearLookup;
+}
+
 class TRhymeEditor : public TFileEditor {
 public:
     // An editor of the user's texts, or the clipboard's: it prints on
@@ -20,9 +24,11 @@ public:
     TRhymeEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
                  const std::string& fileName, host::Printer& printer);
     // The Rhyme window's editor: it also fills its text with the rhyme
-    // lists it looks up in engine.
+    // lists it looks up in engine, and with the near rhymes nearLookup
+    // finds.
     TRhymeEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, TIndicator* indicator,
-                 const std::string& fileName, host::Printer& printer, RhymeEngine& engine);
+                 const std::string& fileName, host::Printer& printer, RhymeEngine& engine,
+                 sounds::NearLookup& nearLookup);
 
     bool IsRhyme() const { return engine_ != nullptr; }
     bool IsClipboard() const { return isClipboard(); }
@@ -57,14 +63,23 @@ public:
 private:
     // The rhyme request: empties the text, asks for a word in the Rhyme
     // Box, offering the request's word (else RhymeWord) and its end words,
-    // and fills the text with the rhyme list of the word accepted.
+    // and fills the text with the rhyme list, or the near rhymes, of the
+    // word accepted.
     void RhymeLookup(const RhymeLookupRequest& request);
     // Inserts the words of word's rhyme list at the cursor, each followed
     // by a line break, and one line break more at the end of the list.
     [[nodiscard]] LookupStatus FillRhymeList(const std::string& word);
+    // Inserts word's own list, when the index lacks the word but a list
+    // holds it, then its near rhymes, each list ending as FillRhymeList
+    // ends one. Not found when nothing can say the word; a data failure
+    // when the pronunciations or a rhyme data file cannot be read.
+    [[nodiscard]] LookupStatus FillNearRhymes(const std::string& word);
+    // A word of a list on a line of its own; the empty word ends the list.
+    void InsertListLine(std::string_view word);
 
     host::Printer& printer_;
-    RhymeEngine* engine_ = nullptr;  // the Rhyme window's editor's alone
+    RhymeEngine* engine_ = nullptr;             // the Rhyme window's editor's alone
+    sounds::NearLookup* nearLookup_ = nullptr;  // the same
     // Orders the moments of writing and of windows becoming active.
     static uint64_t clock_;
     uint64_t writtenAt_ = 0;

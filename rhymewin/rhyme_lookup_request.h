@@ -1,12 +1,18 @@
 // What a rhyme request brings the Rhyme window's editor, as the
 // information of the broadcast cmRhymeLookup: the word the Rhyme Box
-// offers, and the words Up and Down step through there. The broadcast
-// without information is a request with neither.
+// offers, the words Up and Down step through there, and what the window is
+// to list for the word accepted. The broadcast without information is a
+// request for rhymes with neither word.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+enum class RhymeListKind {
+    Rhymes,      // the word's rhyme list
+    NearRhymes,  // its near rhymes, after its own list when the index lacks the word
+};
 
 struct RhymeLookupRequest {
     // The word to offer; none: the word accepted in the Rhyme Box last.
@@ -15,4 +21,5 @@ struct RhymeLookupRequest {
     // request came from, the nearest line's first; none when it came from
     // elsewhere.
     std::vector<std::string> endWordsAbove;
+    RhymeListKind kind = RhymeListKind::Rhymes;
 };

@@ -29,7 +29,8 @@ void BringForward(TRhymeEditWindow* window) {
     window->show();
 }
 
-AppWindows::AppWindows(RhymeEngine& engine, host::Printer& printer) : engine_(engine), printer_(printer) {}
+AppWindows::AppWindows(RhymeEngine& engine, host::Printer& printer)
+    : engine_(engine), printer_(printer), nearLookup_(engine) {}
 
 AppWindows::~AppWindows() {
     if (ClipWindow_) TEditor::clipboard = nullptr;
@@ -46,7 +47,7 @@ void AppWindows::OpenRhymeWindow() {
     const TRect desk = Desk();
     RhymeWindow_ =
         InsertEditWindow(std::make_unique<TRhymeEditWindow>(TRect(desk.b.x - kRhymeWindowWidth, 0, desk.b.x, desk.b.y),
-                                                            std::string(), wnNoNumber, printer_, engine_),
+                                                            std::string(), wnNoNumber, printer_, engine_, nearLookup_),
                          false, gfGrowLoX | gfGrowHiX | gfGrowHiY);
     if (!RhymeWindow_) return;
     SetAside(*RhymeWindow_);

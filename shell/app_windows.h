@@ -1,8 +1,8 @@
 // The program's edit windows as the application makes and keeps them: the
 // clipboard's window, the Rhyme window and the windows of the user's
 // texts, numbered from one counter. Each editor is given the printer when
-// it is made, the Rhyme window's the engine too. The desktop owns the
-// windows; this only refers to them.
+// it is made, the Rhyme window's the engine and the near rhymes too, which
+// are kept here. The desktop owns the windows; this only refers to them.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "geometry.h"
+#include "near_lookup.h"
 
-class RhymeEngine;
 class TRhymeEditWindow;
 namespace host {
 class Printer;
@@ -68,6 +68,8 @@ private:
 
     RhymeEngine& engine_;
     host::Printer& printer_;
+    // Reads the pronunciations on the first request for near rhymes.
+    sounds::NearLookup nearLookup_;
     TRhymeEditWindow* ClipWindow_ = nullptr;
     TRhymeEditWindow* RhymeWindow_ = nullptr;
     int16_t WindowCounter_ = 0;

@@ -69,6 +69,9 @@ std::unique_ptr<TView> TRhymeApp::initStatusLine(const TRect& bounds) {
         // Shift-F4, and F3 for terminals that send nothing for Shift-F4.
         {"", kbShiftF4, cmRhymeWordAtCursor},
         {"", kbF3, cmRhymeWordAtCursor},
+        // Near rhymes; Ctrl-F4 where the terminal sends it.
+        {"", kbF5, cmNearRhymes},
+        {"", kbCtrlF4, cmNearRhymes},
     }}});
     // clang-format on
 }

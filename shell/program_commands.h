@@ -21,4 +21,5 @@ enum : Command {
 
     cmRhymeWord = 201,
     cmRhymeWordAtCursor = 203,  // the rhyme request on the word at the cursor
+    cmNearRhymes = 204,         // the same, for the word's near rhymes
 };

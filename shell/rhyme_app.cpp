@@ -67,6 +67,7 @@ void TRhymeApp::handleEvent(TEvent& event) {
         case cmShowRhyme: BringForward(windows_.RhymeWindow()); break;
         case cmRhymeWord: RequestRhymes(windows_.RhymeWindow()); break;
         case cmRhymeWordAtCursor: RequestRhymesOfWordAtCursor(windows_.RhymeWindow()); break;
+        case cmNearRhymes: RequestNearRhymes(windows_.RhymeWindow()); break;
         case cmReservedFirst:
         case cmTextSelected:
         case cmReservedLast: break;

@@ -27,16 +27,23 @@ void Send(TRhymeEditWindow* rhymeWindow, TRhymeEditWindow* source, RhymeLookupRe
     message(TProgram::deskTop, evBroadcast, cmRhymeLookup, &request);
 }
 
-}  // namespace
-
-void RequestRhymes(TRhymeEditWindow* rhymeWindow) { Send(rhymeWindow, SourceWindow(), {}); }
-
-void RequestRhymesOfWordAtCursor(TRhymeEditWindow* rhymeWindow) {
+void SendForWordAtCursor(TRhymeEditWindow* rhymeWindow, RhymeListKind kind) {
     TRhymeEditWindow* source = SourceWindow();
     RhymeLookupRequest request;
+    request.kind = kind;
     if (source) {
         std::string word = WordToRhyme(*source->editor);
         if (!word.empty()) request.offered = std::move(word);
     }
     Send(rhymeWindow, source, std::move(request));
 }
+
+}  // namespace
+
+void RequestRhymes(TRhymeEditWindow* rhymeWindow) { Send(rhymeWindow, SourceWindow(), {}); }
+
+void RequestRhymesOfWordAtCursor(TRhymeEditWindow* rhymeWindow) {
+    SendForWordAtCursor(rhymeWindow, RhymeListKind::Rhymes);
+}
+
+void RequestNearRhymes(TRhymeEditWindow* rhymeWindow) { SendForWordAtCursor(rhymeWindow, RhymeListKind::NearRhymes); }

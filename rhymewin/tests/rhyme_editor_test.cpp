@@ -3,6 +3,7 @@
 // other.
 #include <gtest/gtest.h>
 
+#include "near_lookup.h"
 #include "rhyme_commands.h"
 #include "rhyme_edit_window.h"
 #include "testing/test_program.h"
@@ -31,11 +32,12 @@ protected:
     TestProgram app{term};
     NoPrinter printer;
     RhymeEngine engine;
+    sounds::NearLookup nearLookup{engine};
 };
 
 TEST_F(RhymeRequestAnswer, OnlyTheEditorMadeWithTheEngineAnswers) {
     TRhymeEditWindow* rhyme =
-        open(std::make_unique<TRhymeEditWindow>(TRect(63, 0, 80, 23), "", 0, printer, engine), "old list");
+        open(std::make_unique<TRhymeEditWindow>(TRect(63, 0, 80, 23), "", 0, printer, engine, nearLookup), "old list");
     TRhymeEditWindow* poem = openText("my poem");  // in front: it hears the request first
     EXPECT_TRUE(rhyme->rhymeEditor()->IsRhyme());
     EXPECT_FALSE(poem->rhymeEditor()->IsRhyme());

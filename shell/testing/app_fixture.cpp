@@ -2,8 +2,11 @@
 
 #include <fstream>
 
+#include "phones.h"
 #include "program.h"
 #include "rhyme_data_writer.h"
+#include "sounds_format.h"
+#include "sounds_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +39,33 @@ rhymedata::RhymeData FixtureData() {
     data.index = {{"date", 0}, {"late", 0}, {"eight", 0}, {"great", 0},
                   {"cat", 1},  {"hat", 1},  {"that", 1},  {"kaaa", 2}};
     return data;
+}
+
+sounds::Sounds Said(const char* phones) {
+    sounds::Sounds said;
+    EXPECT_TRUE(sounds::ParseSounds(phones, said)) << phones;
+    return said;
+}
+
+// The words of the lists with their list numbers, and four that rhyme
+// with none of them: near rhymes of "date" (made, wet) and of "cat" (wet,
+// cap), and "orange", near to none. The index lacks "sequestrate".
+std::vector<rhymedata::SoundsWord> FixtureSounds() {
+    return {
+        {"date", Said("D EY1 T"), 0, 10, 1, 0},
+        {"late", Said("L EY1 T"), 0, 10, 2, 0},
+        {"sequestrate", Said("S IH0 K W AH0 S T R EY1 T"), 0, 35, 40, 0},
+        {"eight", Said("EY1 T"), 0, 10, 3, 0},
+        {"great", Said("G R EY1 T"), 0, 10, 4, 0},
+        {"cat", Said("K AE1 T"), 0, 10, 5, 1},
+        {"hat", Said("HH AE1 T"), 0, 10, 6, 1},
+        {"Pat", Said("P AE1 T"), soundsformat::kSoundFlagName, 20, 30, 1},
+        {"that", Said("DH AE1 T"), 0, 10, 0, 1},
+        {"made", Said("M EY1 D"), 0, 10, 7, -1},
+        {"wet", Said("W EH1 T"), 0, 10, 8, -1},
+        {"cap", Said("K AE1 P"), 0, 20, 9, -1},
+        {"orange", Said("AO1 R AH0 N JH"), 0, 10, 10, -1},
+    };
 }
 
 }  // namespace
@@ -71,6 +101,7 @@ void AppTest::SetUp() {
     fs::create_directories(workDir_);
     std::string error;
     ASSERT_TRUE(rhymedata::WriteRhymeData(FixtureData(), dataDir_, error)) << error;
+    ASSERT_TRUE(rhymedata::WriteSoundsFile(FixtureSounds(), dataDir_, error)) << error;
     std::ofstream(dataDir_ / "Help.dat") << "Help text\r\nsecond line\r\n";
     savedDir_ = fs::current_path();
     fs::current_path(workDir_);

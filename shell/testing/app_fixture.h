@@ -1,6 +1,6 @@
 // The whole program on an in-memory terminal, for tests: a small rhyme
-// data directory and a working directory in a scratch directory of the
-// test's own, a printer that records what it gets (or refuses it), and helpers to drive
+// data directory (with its pronunciations) and a working directory in a
+// scratch directory of the test's own, a printer that records what it gets (or refuses it), and helpers to drive
 // and read the screen.
 #pragma once
 
@@ -82,7 +82,7 @@ protected:
 
     ScratchDir scratch_;
     std::filesystem::path root_ = scratch_.path();    // everything of this test
-    std::filesystem::path dataDir_ = root_ / "data";  // the five data files and Help.dat
+    std::filesystem::path dataDir_ = root_ / "data";  // the five data files, Sounds.dat and Help.dat
     std::filesystem::path workDir_ = root_ / "work";  // the current directory while the test runs
     MemoryTerminal term_{{80, 25}};
     RhymeEngine engine_;

@@ -1,8 +1,8 @@
 // Zurerur on the real rhyme data in a real terminal (tmux), as a user sees
 // it: the title screen, the windows at start-up, a rhyme request, a word
-// that is not found, clicks before and after the shell, and leaving with
-// Alt-X; and what the user meets at the edges: a file-size limit, a
-// printer that lingers, a hang-up.
+// that is not found, near rhymes, clicks before and after the shell, and
+// leaving with Alt-X; and what the user meets at the edges: a file-size
+// limit, a printer that lingers, a hang-up.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,6 +125,40 @@ TEST_F(ZurerurInTmux, UpUpInTheRhymeBoxOffersTheEndWordOfTheFirstLineOfTheStanza
     };
     ASSERT_TRUE(tmux_.waitFor([&] { return listed("day") && listed("say"); })) << tmux_.text();
     EXPECT_FALSE(listed("snow")) << tmux_.text();
+}
+
+TEST_F(ZurerurInTmux, F5ListsNearRhymesAfterTheOwnListOfAWordTheIndexLacks) {
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitForText("Untitled"));
+    tmux_.sendKeys({"orange"}, true);
+    tmux_.sendKeys({"F5"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return InRhymeBox() == "orange"; })) << tmux_.text();
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return RhymeOnRow(2) == "foreign"; })) << tmux_.text();
+    EXPECT_EQ(RhymeOnRow(3), "storage");
+    EXPECT_EQ(RhymeOnRow(5), "porridge");
+    EXPECT_NE(tmux_.text().find(" 1:1 "), std::string::npos) << tmux_.text();
+
+    // Ctrl-F4 in the Rhyme window: the box offers the word asked for last.
+    // The index lacks "zucchini": the list that holds it comes first, then
+    // an empty line, then the near rhymes.
+    tmux_.sendKeys({"C-F4"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return InRhymeBox() == "orange"; })) << tmux_.text();
+    tmux_.sendKeys({"zucchini"}, true);
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return RhymeOnRow(2) == "bikini"; })) << tmux_.text();
+    tmux_.sendKeys({"C-PgDn"});  // the end of the text
+    // 32 words and an empty line, 100 near rhymes and an empty line.
+    ASSERT_TRUE(tmux_.waitForText(" 135:1 ")) << tmux_.text();
+    tmux_.sendKeys({"C-PgUp"});
+    for (int i = 0; i < 34; ++i) tmux_.sendKeys({"Down"});
+    ASSERT_TRUE(tmux_.waitForText(" 35:1 ")) << tmux_.text();
+    int emptyRow = 0;
+    for (int y = 3; y < 22 && !emptyRow; ++y)
+        if (RhymeOnRow(y).empty()) emptyRow = y;
+    ASSERT_NE(emptyRow, 0) << tmux_.text();
+    EXPECT_EQ(RhymeOnRow(emptyRow - 1), "Yemeni") << tmux_.text();
+    EXPECT_EQ(RhymeOnRow(emptyRow + 1), "guinea") << tmux_.text();
 }
 
 // A left click as an xterm sends it (SGR coordinates, counted from 1).
