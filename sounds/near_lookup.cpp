@@ -40,7 +40,7 @@ std::vector<NearCandidate> NearCandidatesOf(const SoundsFile& file) {
         if (e.level > kLargestNearRhymeLevel || e.Has(soundsformat::kSoundFlagRare) ||
             e.Has(soundsformat::kSoundFlagNoRhyme) || e.sounds.empty())
             continue;
-        candidates.push_back({std::string(e.spelling), Sounds(e.sounds.begin(), e.sounds.end()), e.rank, e.list});
+        candidates.push_back({e.spelling, e.sounds, e.rank, e.list});
     }
     return candidates;
 }
@@ -118,7 +118,7 @@ NearAnswer NearLookup::Look(std::string_view typed, std::size_t limit) {
         const Sounds fromLastStress = WithLastStressPrimary(word->sounds);
         if (fromLastStress != word->sounds) found = finder_->Find(word->spelling, fromLastStress, word->list, limit);
     }
-    for (const NearRhyme& near : found) answer.nearRhymes.push_back(near.word->spelling);
+    for (const NearRhyme& near : found) answer.nearRhymes.emplace_back(near.word->spelling);
     return answer;
 }
 

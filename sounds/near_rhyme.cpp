@@ -259,7 +259,7 @@ NearRhymeFinder::NearRhymeFinder(std::vector<NearCandidate> candidates) : candid
         for (const Sound& sound : tail) phones += static_cast<char>(sound.phone);
         const auto [group, added] = groupOf.emplace(phones, byCount[vowels].size());
         if (added) byCount[vowels].push_back({tail, {}});
-        byCount[vowels][group->second].words.push_back({&c, BasesOf(LowerCase(c.spelling))});
+        byCount[vowels][group->second].words.push_back(&c);
     }
 }
 
@@ -269,7 +269,6 @@ std::vector<NearRhyme> NearRhymeFinder::Find(std::string_view spelling, SoundSpa
     const SoundSpan tail = RhymingTail(sounds);
     if (tail.empty()) return found;
     const std::size_t vowels = VowelCount(tail);
-    const std::vector<std::string> bases = BasesOf(LowerCase(spelling));
     for (int v = 0; v < kVowelCount; ++v) {
         const Phone vowel = static_cast<Phone>(v);
         if (vowel != tail[0].phone && !Neighbours(vowel, tail[0].phone)) continue;
@@ -278,14 +277,20 @@ std::vector<NearRhyme> NearRhymeFinder::Find(std::string_view spelling, SoundSpa
         for (const TailGroup& group : byCount[vowels]) {
             const std::optional<double> score = Scored(TailScore(tail, group.tail, vowels));
             if (!score || *score == 0) continue;
-            for (const auto& [c, itsBases] : group.words)
-                if ((list < 0 || c->list != list) && !ShareABase(bases, itsBases)) found.push_back({c, *score});
+            for (const NearCandidate* c : group.words)
+                if (list < 0 || c->list != list) found.push_back({c, *score});
         }
     }
-    const auto end = found.begin() + static_cast<std::ptrdiff_t>(std::min(limit, found.size()));
-    std::partial_sort(found.begin(), end, found.end(), Better);
-    found.erase(end, found.end());
-    return found;
+    // Best first; the same word inflected ("oranges") is told only among
+    // those that would be offered, which are few.
+    std::sort(found.begin(), found.end(), Better);
+    const std::vector<std::string> bases = BasesOf(LowerCase(spelling));
+    std::vector<NearRhyme> offered;
+    for (const NearRhyme& near : found) {
+        if (offered.size() == limit) break;
+        if (!ShareABase(bases, BasesOf(LowerCase(near.word->spelling)))) offered.push_back(near);
+    }
+    return offered;
 }
 
 }  // namespace sounds

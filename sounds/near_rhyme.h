@@ -46,10 +46,12 @@ inline constexpr int kLargestNearRhymeLevel = 35;
 // ("orange", "oranges"; "sure", "ensured").
 bool IdenticalRhyme(std::string_view a, std::string_view b);
 
-// A word that may be offered as a near rhyme.
+// A word that may be offered as a near rhyme. Its spelling and sounds are
+// held by whoever made the finder (the pronunciation file, the compiler's
+// lexicon), for as long as the finder lives.
 struct NearCandidate {
-    std::string spelling;
-    Sounds sounds;
+    std::string_view spelling;
+    SoundSpan sounds;
     uint32_t rank = 0;  // commonness: 0 the most common
     int list = -1;      // its rhyme list, -1 none: words of the probe's own list rhyme perfectly
 };
@@ -81,9 +83,7 @@ private:
     // The candidates whose rhyming tails have the same phones, by rank.
     struct TailGroup {
         SoundSpan tail;
-        // Each word with what it may be without its inflection, for
-        // IdenticalRhyme.
-        std::vector<std::pair<const NearCandidate*, std::vector<std::string>>> words;
+        std::vector<const NearCandidate*> words;
     };
     std::vector<NearCandidate> candidates_;
     // (stressed vowel, vowel count) -> the groups.

@@ -86,16 +86,22 @@ TEST(IdenticalRhyme, TellsTheSameWordInflected) {
 }
 
 TEST(NearRhymeFinder, OffersTheNearestFirstAndTheCommonerWithinABand) {
-    std::vector<NearCandidate> candidates = {
-        {"porridge", Said("P AO1 R IH0 JH"), 900, 1},     {"storage", Said("S T AO1 R IH0 JH"), 300, 1},
-        {"forage", Said("F AO1 R IH0 JH"), 800, 1},       {"foreign", Said("F AO1 R AH0 N"), 200, 2},
-        {"oranges", Said("AO1 R AH0 N JH AH0 Z"), 10, 3}, {"door", Said("D AO1 R"), 5, 4},
-        {"lozenge", Said("L AA1 Z AH0 N JH"), 100, 5},    {"borage", Said("B AO1 R AH0 N JH"), 1000, 6},
+    // The finder reads sounds its maker holds.
+    const std::vector<std::pair<const char*, Sounds>> words = {
+        {"porridge", Said("P AO1 R IH0 JH")},      {"storage", Said("S T AO1 R IH0 JH")},
+        {"forage", Said("F AO1 R IH0 JH")},        {"foreign", Said("F AO1 R AH0 N")},
+        {"oranges", Said("AO1 R AH0 N JH AH0 Z")}, {"door", Said("D AO1 R")},
+        {"lozenge", Said("L AA1 Z AH0 N JH")},     {"borage", Said("B AO1 R AH0 N JH")},
     };
+    const uint32_t ranks[] = {900, 300, 800, 200, 10, 5, 100, 1000};
+    const int lists[] = {1, 1, 1, 2, 3, 4, 5, 6};
+    std::vector<NearCandidate> candidates;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        candidates.push_back({words[i].first, words[i].second, ranks[i], lists[i]});
     const NearRhymeFinder finder(std::move(candidates));
     std::vector<std::string> found;
     for (const NearRhyme& near : finder.Find("orange", Said("AO1 R AH0 N JH"), 7, 10))
-        found.push_back(near.word->spelling);
+        found.emplace_back(near.word->spelling);
     // borage rhymes perfectly; oranges is orange; door has one vowel.
     EXPECT_EQ(found, (std::vector<std::string>{"foreign", "storage", "forage", "porridge", "lozenge"}));
     EXPECT_EQ(finder.Find("orange", Said("AO1 R AH0 N JH"), 7, 2).size(), 2u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "near_rhyme.h"
 #include "pronunciations.h"
@@ -9,19 +10,35 @@
 namespace rhymedata {
 namespace {
 
-// The words that may be offered as near rhymes: not rare, of level 35 or
-// below, with a rhyme.
-sounds::NearRhymeFinder FinderOf(const Lexicon& lexicon, const RhymeLists& lists, const std::vector<uint32_t>& ranks) {
-    std::vector<sounds::NearCandidate> candidates;
-    for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
-        const LexiconWord& word = lexicon.words[w];
-        if (word.level > sounds::kLargestNearRhymeLevel || word.commonness.rare || word.rhymeKeys.empty()) continue;
-        bool rhymeOnly = false;
-        sounds::Sounds sounds = MainSounds(lexicon, lists, w, rhymeOnly);
-        if (!sounds.empty()) candidates.push_back({word.spelling, std::move(sounds), ranks[w], lists.mainList[w]});
+// The words of the lexicon that may be offered as near rhymes (not rare, of
+// level 35 or below, with a rhyme), and the sounds the finder reads of them.
+class LexiconNearRhymes {
+public:
+    LexiconNearRhymes(const Lexicon& lexicon, const RhymeLists& lists, const std::vector<uint32_t>& ranks) {
+        std::vector<std::size_t> offered;
+        for (std::size_t w = 0; w < lexicon.words.size(); ++w) {
+            const LexiconWord& word = lexicon.words[w];
+            if (word.level > sounds::kLargestNearRhymeLevel || word.commonness.rare || word.rhymeKeys.empty()) continue;
+            bool rhymeOnly = false;
+            sounds::Sounds said = MainSounds(lexicon, lists, w, rhymeOnly);
+            if (said.empty()) continue;
+            sounds_.push_back(std::move(said));
+            offered.push_back(w);
+        }
+        std::vector<sounds::NearCandidate> candidates;
+        for (std::size_t i = 0; i < offered.size(); ++i) {
+            const std::size_t w = offered[i];
+            candidates.push_back({lexicon.words[w].spelling, sounds_[i], ranks[w], lists.mainList[w]});
+        }
+        finder_.emplace(std::move(candidates));
     }
-    return sounds::NearRhymeFinder(std::move(candidates));
-}
+
+    const sounds::NearRhymeFinder& Finder() const { return *finder_; }
+
+private:
+    std::vector<sounds::Sounds> sounds_;
+    std::optional<sounds::NearRhymeFinder> finder_;
+};
 
 // The best near rhymes of all of members (lexicon words of list, or of no
 // list when -1) but the members themselves.
@@ -48,7 +65,7 @@ std::vector<std::string> NearRhymesOf(const std::vector<std::size_t>& members, i
     std::vector<std::string> words;
     for (const sounds::NearRhyme& near : ranked) {
         if (words.size() == kNearRhymesInAList) break;
-        words.push_back(near.word->spelling);
+        words.emplace_back(near.word->spelling);
     }
     return words;
 }
@@ -57,10 +74,10 @@ std::vector<std::string> NearRhymesOf(const std::vector<std::size_t>& members, i
 
 NearListCounts AddNearRhymes(const Lexicon& lexicon, const std::vector<uint32_t>& ranks, RhymeLists& lists) {
     NearListCounts counts;
-    const sounds::NearRhymeFinder finder = FinderOf(lexicon, lists, ranks);
+    const LexiconNearRhymes nearRhymes(lexicon, lists, ranks);
+    const sounds::NearRhymeFinder& finder = nearRhymes.Finder();
     lists.nearWords.resize(lists.words.size());
 
-    std::map<std::string, std::vector<std::size_t>> membersOfList;  // by spelling of the list's words
     std::map<std::string, std::size_t> bySpelling;
     for (std::size_t w = 0; w < lexicon.words.size(); ++w) bySpelling.emplace(lexicon.words[w].spelling, w);
     for (std::size_t n = 0; n < lists.words.size(); ++n) {
