@@ -79,6 +79,11 @@ TEST(Scansion, GuessesSyllablesFromSpelling) {
     } cases[] = {
         {"stone", 1},     {"table", 2}, {"cat", 1},         {"rhythm", 1}, {"happy", 2},
         {"beautiful", 3}, {"queue", 1}, {"glorptastic", 3}, {"shh", 1},    {"e", 1},
+        // The e of a final -es or -ed is as silent as a final e, but after
+        // the sounds it must be said after ("horses", "faded").
+        {"toves", 1},     {"borogoves", 3}, {"raked", 1},   {"horses", 2}, {"places", 2},
+        {"pages", 2},     {"boxes", 2},     {"wishes", 2},  {"faded", 2},  {"wanted", 2},
+        {"tables", 2},    {"tabled", 2},    {"bled", 1},    {"yes", 1},    {"goes", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(SyllablesOfSpelling(c.word), c.syllables) << c.word;
     EXPECT_TRUE(IsFunctionWord("The"));
