@@ -274,8 +274,10 @@ std::size_t Scansion::StressWidth(const std::vector<ScannedLine>& lines) {
 }
 
 std::string Scansion::Row(const ScannedLine& line, std::size_t stressWidth) {
-    if (line.blank) return {};
-    std::string count = std::to_string(line.syllables);
+    // A line with no word but more than blanks (punctuation, letters of
+    // other scripts) shows as it stands, after empty columns.
+    if (line.blank && line.text.find_first_not_of(" \t\v\f") == std::string_view::npos) return {};
+    std::string count = line.blank ? std::string() : std::to_string(line.syllables);
     std::string row(count.size() < 3 ? 3 - count.size() : 0, ' ');
     row += count;
     row += line.guessed ? '?' : ' ';
