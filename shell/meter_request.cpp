@@ -59,8 +59,8 @@ void RequestMeter(AppWindows& windows) {
     while (!(pronouncer = windows.Pronouncing()))
         if (!InsertDiskPrompt()) return;
 
-    // Each row stands on the line of the line it is of, so the place the
-    // user stood in keeps its row in view.
+    // Row n of the meter is of line n of the text: the cursor goes to the
+    // row of the line the user stood on, the view scrolled as the user's.
     const TEditor& from = again ? *meter->editor : *source->editor;
     const auto line = static_cast<std::size_t>(from.cursorLocation().y);
     const int top = from.delta.y;
