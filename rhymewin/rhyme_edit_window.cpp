@@ -17,6 +17,7 @@ TRhymeEditWindow::TRhymeEditWindow(const TRect& bounds, const std::string& fileN
 
 std::string TRhymeEditWindow::getTitle(int maxSize) {
     if (rhymeEditor() && rhymeEditor()->IsRhyme()) return "Rhyme";
+    if (rhymeEditor() && rhymeEditor()->IsMeter()) return "Meter";
     return TEditWindow::getTitle(maxSize);
 }
 

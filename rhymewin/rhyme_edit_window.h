@@ -1,6 +1,6 @@
 // The program's edit window: the framework's edit window holding the
-// program's editor, titled by role for the clipboard and the Rhyme window,
-// which are only hidden when closed.
+// program's editor, titled by role for the clipboard, the Rhyme window and
+// the Meter window; the first two are only hidden when closed.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "take_rhyme.h"
 
 uint64_t TRhymeEditor::clock_ = 0;
+uint64_t TRhymeEditor::made_ = 0;
 
 namespace {
 

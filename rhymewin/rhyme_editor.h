@@ -1,8 +1,9 @@
 // The program's editor: the framework's file editor with what this program
 // adds to it: printing, the rhyme request (answered by the Rhyme window's
 // editor, the one made with the engine and the near rhymes), taking a rhyme
-// from the Rhyme window into the text the user writes in (Alt-Enter), and
-// knowing which text the user wrote in last.
+// from the Rhyme window into the text the user writes in (Alt-Enter),
+// knowing which text the user wrote in last, and the roles of the help
+// text and of the Meter window.
 #pragma once
 
 #include <cstdint>
@@ -46,16 +47,25 @@ public:
     // Whether the user wrote in this editor later than in other; when
     // neither has been written in, whether its window was active later.
     bool writtenAfter(const TRhymeEditor& other) const;
-    // The clipboard's and the Rhyme window's texts are not the user's
-    // documents: they are never marked modified and keep no file name after
-    // Save as, and no rhyme is taken into them.
-    bool IsDocument() const { return !IsClipboard() && !IsRhyme(); }
+    // The clipboard's, the Rhyme window's and the Meter window's texts are
+    // not the user's documents: they are never marked modified and keep no
+    // file name after Save as, no rhyme is taken into them, and they are
+    // not the text a rhyme request or the meter is asked from.
+    bool IsDocument() const { return !IsClipboard() && !IsRhyme() && !IsMeter(); }
     bool tracksModified() const override { return IsDocument(); }
     bool keepsFileName() const override { return IsDocument(); }
     // The help text is shown in an editor of its own; its lines are no
     // verse whose end words a rhyme request would bring along.
     void markAsHelp() { isHelp_ = true; }
     bool IsHelp() const { return isHelp_; }
+    // The Meter window's editor shows the meter of one of the user's
+    // texts: that of the editor with the serial meterOf.
+    void markAsMeter() { isMeter_ = true; }
+    bool IsMeter() const { return isMeter_; }
+    uint64_t meterOf = 0;
+    // Tells this editor from every other of the run, from one made later
+    // in the memory of a closed one too.
+    uint64_t serial() const { return serial_; }
 
     // The word last accepted in this editor's Rhyme Box.
     std::string RhymeWord;
@@ -85,4 +95,7 @@ private:
     uint64_t writtenAt_ = 0;
     uint64_t activeAt_ = 0;
     bool isHelp_ = false;
+    bool isMeter_ = false;
+    static uint64_t made_;
+    const uint64_t serial_ = ++made_;
 };

@@ -71,6 +71,20 @@ TRhymeEditWindow* AppWindows::OpenHelpWindow(const std::string& fileName) {
     return InsertEditWindow(std::move(window), true, gfGrowHiX | gfGrowHiY);
 }
 
+TRhymeEditWindow* AppWindows::OpenMeterWindow() {
+    auto window = std::make_unique<TRhymeEditWindow>(Desk(), std::string(), wnNoNumber, printer_);
+    window->rhymeEditor()->markAsMeter();
+    return InsertEditWindow(std::move(window), true, gfGrowHiX | gfGrowHiY);
+}
+
+TRhymeEditWindow* AppWindows::MeterWindow() const {
+    for (TView* view : TProgram::deskTop->subviews()) {
+        auto* window = dynamic_cast<TRhymeEditWindow*>(view);
+        if (window && window->rhymeEditor() && window->rhymeEditor()->IsMeter()) return window;
+    }
+    return nullptr;
+}
+
 TRhymeEditWindow* AppWindows::OpenNumberedWindow(const TRect& bounds, const std::string& fileName, bool visible,
                                                  uint8_t growMode) {
     ++WindowCounter_;

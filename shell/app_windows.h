@@ -1,8 +1,9 @@
 // The program's edit windows as the application makes and keeps them: the
-// clipboard's window, the Rhyme window and the windows of the user's
-// texts, numbered from one counter. Each editor is given the printer when
-// it is made, the Rhyme window's the engine and the near rhymes too, which
-// are kept here. The desktop owns the windows; this only refers to them.
+// clipboard's window, the Rhyme window, the windows of the user's texts,
+// numbered from one counter, and those of the help text and the meter.
+// Each editor is given the printer when it is made, the Rhyme window's the
+// engine and the near rhymes too, which are kept here. The desktop owns the
+// windows; this only refers to them.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,14 @@ public:
     // Opens fileName in an edit window over the whole desktop, without
     // number.
     TRhymeEditWindow* OpenHelpWindow(const std::string& fileName);
+    // Opens the Meter window, empty, where the help window opens; null
+    // when it cannot be made.
+    TRhymeEditWindow* OpenMeterWindow();
+    // The Meter window; null when none is open.
+    TRhymeEditWindow* MeterWindow() const;
+    // What says the words of a text for its meter: the pronunciations of
+    // the near rhymes, read on first use; null when they cannot be read.
+    sounds::Pronouncer* Pronouncing() { return nearLookup_.Pronouncing(); }
 
     // Null when they could not be made.
     TRhymeEditWindow* ClipWindow() const { return ClipWindow_; }

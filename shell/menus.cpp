@@ -72,6 +72,8 @@ std::unique_ptr<TView> TRhymeApp::initStatusLine(const TRect& bounds) {
         // Near rhymes; Ctrl-F4 where the terminal sends it.
         {"", kbF5, cmNearRhymes},
         {"", kbCtrlF4, cmNearRhymes},
+        // The meter of the text written in last.
+        {"", kbF2, cmMeter},
     }}});
     // clang-format on
 }

@@ -1,6 +1,7 @@
 // The program's own command numbers, beside the framework's standard ones
 // (commands.h) and those its editors answer (rhyme_commands.h): the file
-// and window commands of the application and the rhyme requests.
+// and window commands of the application, the rhyme requests and the
+// meter.
 #pragma once
 
 #include "rhyme_commands.h"
@@ -22,4 +23,5 @@ enum : Command {
     cmRhymeWord = 201,
     cmRhymeWordAtCursor = 203,  // the rhyme request on the word at the cursor
     cmNearRhymes = 204,         // the same, for the word's near rhymes
+    cmMeter = 205,              // the Meter window for the text written in last
 };

@@ -9,6 +9,7 @@
 #include "file_commands.h"
 #include "memory_split.h"
 #include "message_box.h"
+#include "meter_request.h"
 #include "program_commands.h"
 #include "rhyme_requests.h"
 #include "stdout_capture.h"
@@ -68,6 +69,7 @@ void TRhymeApp::handleEvent(TEvent& event) {
         case cmRhymeWord: RequestRhymes(windows_.RhymeWindow()); break;
         case cmRhymeWordAtCursor: RequestRhymesOfWordAtCursor(windows_.RhymeWindow()); break;
         case cmNearRhymes: RequestNearRhymes(windows_.RhymeWindow()); break;
+        case cmMeter: RequestMeter(windows_); break;
         case cmReservedFirst:
         case cmTextSelected:
         case cmReservedLast: break;

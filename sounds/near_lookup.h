@@ -46,6 +46,9 @@ public:
     // The pronunciation file, read when it could be.
     bool Load();
     const SoundsFile& File() const { return file_; }
+    // What says the words of the file, for the meter of a text too; null
+    // when the file cannot be read (SoundsProblem() says why).
+    Pronouncer* Pronouncing() { return Load() ? pronouncer_.get() : nullptr; }
 
 private:
     // The list of the index that holds the word, read through the engine;

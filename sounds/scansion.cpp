@@ -1,6 +1,7 @@
 #include "scansion.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 
@@ -110,8 +111,23 @@ std::size_t SyllablesOfSpelling(std::string_view spelling) {
     std::size_t groups = 0;
     for (std::size_t i = 0; i < word.size(); ++i)
         if (isVowel(i) && (i == 0 || !isVowel(i - 1))) ++groups;
-    const std::size_t n = word.size();
-    const bool silentE = n >= 3 && word[n - 1] == 'e' && !isVowel(n - 2) && !(word[n - 2] == 'l' && !isVowel(n - 3));
+    // The e that may be silent: the last letter ("stone"), or the one before
+    // a final s or d ("toves", "raked").
+    std::size_t e = word.size();
+    if (word.ends_with('e'))
+        e = word.size() - 1;
+    else if (word.ends_with("es") || word.ends_with("ed"))
+        e = word.size() - 2;
+    bool silentE = e < word.size() && e >= 2 && !isVowel(e - 1) && !(word[e - 1] == 'l' && !isVowel(e - 2));
+    // Unless the sounds before the ending need it said: "horses", "places",
+    // "wishes", "faded".
+    if (silentE && e + 2 == word.size()) {
+        const std::string_view stem = std::string_view(word).substr(0, e);
+        const auto endsWithAny = [&](std::initializer_list<std::string_view> ends) {
+            return std::any_of(ends.begin(), ends.end(), [&](std::string_view end) { return stem.ends_with(end); });
+        };
+        silentE = word.back() == 's' ? !endsWithAny({"s", "z", "x", "c", "g", "ch", "sh"}) : !endsWithAny({"t", "d"});
+    }
     if (silentE && groups > 1) --groups;
     return std::max<std::size_t>(groups, 1);
 }
@@ -258,8 +274,10 @@ std::size_t Scansion::StressWidth(const std::vector<ScannedLine>& lines) {
 }
 
 std::string Scansion::Row(const ScannedLine& line, std::size_t stressWidth) {
-    if (line.blank) return {};
-    std::string count = std::to_string(line.syllables);
+    // A line with no word but more than blanks (punctuation, letters of
+    // other scripts) shows as it stands, after empty columns.
+    if (line.blank && line.text.find_first_not_of(" \t\v\f") == std::string_view::npos) return {};
+    std::string count = line.blank ? std::string() : std::to_string(line.syllables);
     std::string row(count.size() < 3 ? 3 - count.size() : 0, ' ');
     row += count;
     row += line.guessed ? '?' : ' ';

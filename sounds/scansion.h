@@ -44,7 +44,8 @@ public:
     // The row a line shows in the Meter window and `rhyme --scan` prints:
     // the syllable count right-aligned in three columns ("?" after it when
     // guessed), the rhyme letters ("~" after them when near), the stress
-    // pattern, the line. A blank line stays blank.
+    // pattern, the line. A blank line stays blank; one with no word but
+    // more than blanks shows after empty columns.
     static std::string Row(const ScannedLine& line, std::size_t stressWidth);
     // The width of the stress column for all the lines: the longest pattern.
     static std::size_t StressWidth(const std::vector<ScannedLine>& lines);

@@ -58,6 +58,8 @@ TEST(HelpText, TellsTheKeysAndTheReplaceAsTheProgramHasThem) {
         {"Search, Search again (Ctrl-L)", true},
         {"Ctrl-Q and a letter:", true},
         {"Ctrl-K and a letter:", true},
+        {"F2 shows the meter of your text in the Meter window", true},
+        {"rhyme --scan FILE", true},
         {"Replace... replaces the next match, or every match when\r\n  \"Replace all\" is checked", true},
         {"each time unless you switch that off", false},
         {"Type EXIT", false},

@@ -122,6 +122,18 @@ void AppTest::Start(const std::vector<std::string>& args, host::Printer& printer
     Run();
 }
 
+void AppTest::AnswerInsertDisk(std::string& prompt, bool ok, const fs::path& file, const fs::path& aside) {
+    prompt = term_.text(19, 9, 41);
+    prompt.erase(prompt.find_last_not_of(' ') + 1);
+    if (!ok) {
+        term_.key(kbEnter);  // the focus is on Cancel
+        return;
+    }
+    fs::remove(file);
+    fs::rename(aside, file);
+    term_.key(kbAltO);
+}
+
 TRhymeEditWindow* AppTest::FocusedWindow() const { return dynamic_cast<TRhymeEditWindow*>(TProgram::deskTop->current); }
 
 std::vector<TRhymeEditWindow*> AppTest::AllEditWindows() const {

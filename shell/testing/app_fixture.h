@@ -79,6 +79,11 @@ protected:
     TRhymeEditWindow* OpenEditWindow(const std::string& fileName, bool visible) {
         return app_->windows().OpenEditWindow(fileName, visible);
     }
+    // To run when the Insert disk prompt shows: notes its first line in
+    // prompt, then answers Cancel, or, when ok, puts the file set aside back
+    // in place of file and answers OK.
+    void AnswerInsertDisk(std::string& prompt, bool ok, const std::filesystem::path& file,
+                          const std::filesystem::path& aside);
 
     ScratchDir scratch_;
     std::filesystem::path root_ = scratch_.path();    // everything of this test

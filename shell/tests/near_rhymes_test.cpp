@@ -180,16 +180,8 @@ TEST_P(NearTrouble, AsksForTheDiskAndF4StillWorks) {
         fs::resize_file(file, c.cutTo);
     }
     std::string prompt;
-    term_.key(kbF5).type(c.word).key(kbEnter).then([&] {
-        prompt = TrimRight(Text(19, 9, 41));
-        if (c.answer == Answer::Cancel) {
-            term_.key(kbEnter);  // the focus is on Cancel
-            return;
-        }
-        fs::remove(file);
-        fs::rename(aside, file);
-        term_.key(kbAltO);
-    });
+    term_.key(kbF5).type(c.word).key(kbEnter).then(
+        [&] { AnswerInsertDisk(prompt, c.answer == Answer::OkOnceTheFileIsBack, file, aside); });
     Run();
     EXPECT_EQ(prompt, "║    File not found.");
     EXPECT_EQ(Rhyme().text(), c.list);

@@ -1,6 +1,7 @@
 // rhyme: looks words up in the rhyming dictionary from the command line, as
 // the Rhyme window does for one request after another: their rhyme lists,
-// or with --near their near rhymes.
+// or with --near their near rhymes; with --scan it writes the meter of a
+// text, as the Meter window shows it.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "data_folder.h"
 #include "list_printer.h"
+#include "meter_rows.h"
 #include "near_lookup.h"
 #include "process_signals.h"
 #include "rhyme_engine.h"
@@ -24,7 +26,9 @@ constexpr int kUsage = 2;
 constexpr int kDataFailure = 3;
 constexpr int kOutputFailure = 4;
 
-const char kUsageLine[] = "Usage: rhyme [--near] [-n N | --count N] [-d DIR | --data DIR] [WORD...]\n";
+const char kUsageLine[] =
+    "Usage: rhyme [--near] [-n N | --count N] [-d DIR | --data DIR] [WORD...]\n"
+    "       rhyme --scan [-d DIR | --data DIR] [FILE]\n";
 
 void PrintHelp() {
     std::printf("%s", kUsageLine);
@@ -42,6 +46,14 @@ void PrintHelp() {
         "                   brings that list first, then an empty line. A word\n"
         "                   with none prints \"WORD: no near rhymes\" on standard\n"
         "                   error.\n"
+        "      --scan       print the meter of the text of FILE (standard input\n"
+        "                   without FILE or with \"-\"), a row for each of its lines:\n"
+        "                   its syllables (\"?\" after them when some word's were\n"
+        "                   guessed), its letter in the rhyme scheme (\"~\" after it\n"
+        "                   when the end word only comes near that of the line\n"
+        "                   whose letter it takes), its stresses (/ stressed,\n"
+        "                   x unstressed, \\ secondary), then the line. A blank line\n"
+        "                   stays blank. The meter comes from Sounds.dat alone.\n"
         "  -n, --count N    print at most the first N words of each list (with\n"
         "                   --near: of that list and of the near rhymes each)\n"
         "  -d, --data DIR   read the rhyme data files from DIR\n"
@@ -61,11 +73,12 @@ void PrintHelp() {
         "\n"
         "Messages go to standard error.\n"
         "\n"
-        "Exit status: 0 every word found, 1 some word not found (or with no near\n"
-        "rhymes), 2 wrong usage or standard input could not be read, 3 a data file\n"
-        "could not be read (after printing what was read; with --near also\n"
-        "Sounds.dat missing or refused), 4 standard output could not be written\n"
-        "(a full disk, the file-size limit).\n",
+        "Exit status: 0 every word found (with --scan: the text scanned), 1 some\n"
+        "word not found (or with no near rhymes), 2 wrong usage or standard input\n"
+        "or FILE could not be read, 3 a data file could not be read (after\n"
+        "printing what was read; with --near or --scan also Sounds.dat missing or\n"
+        "refused), 4 standard output could not be written (a full disk, the\n"
+        "file-size limit).\n",
         sounds::kNearRhymeLimit, RHYME_INSTALLED_DATA_DIR, RHYME_BUILD_DATA_DIR);
 }
 
@@ -90,13 +103,40 @@ const char* FolderName(const std::string& dir) { return dir.empty() ? "the curre
     return Finish(kDataFailure);
 }
 
-[[nodiscard]] int SoundsFailure(const std::string& problem, const std::string& dir) {
+// what: what the file was to give.
+[[nodiscard]] int SoundsFailure(const char* what, const std::string& problem, const std::string& dir) {
     std::fflush(stdout);
     std::fprintf(stderr,
-                 "rhyme: the pronunciation file in %s cannot give near rhymes: %s; only --near needs it, "
+                 "rhyme: the pronunciation file in %s cannot give %s: %s; only --near and --scan need it, "
                  "the five rhyme data files are not the problem\n",
-                 FolderName(dir), problem.c_str());
+                 FolderName(dir), what, problem.c_str());
     return Finish(kDataFailure);
+}
+
+constexpr char kNearRhymes[] = "near rhymes";
+
+// The meter of the text of fileName ("-": standard input). Only the
+// pronunciations are needed, not the five rhyme data files.
+[[nodiscard]] int ScanText(const std::string& fileName, std::string dir) {
+    RhymeEngine engine;
+    engine.SetDataDir(dir);
+    sounds::SoundsFile sounds;
+    // Read before the text, so that one typed at the terminal is not
+    // typed in vain.
+    if (sounds.Load(engine.DataDir()) != sounds::SoundsStatus::Ok)
+        return SoundsFailure("the meter", sounds.Problem(), dir);
+    const bool fromInput = fileName == "-";
+    std::FILE* in = fromInput ? stdin : std::fopen(fileName.c_str(), "rb");
+    std::string text;
+    const int error = in ? ReadWholeText(in, text) : errno;
+    if (in && !fromInput) std::fclose(in);
+    if (error) {
+        std::fprintf(stderr, "rhyme: cannot read %s: %s\n", fromInput ? "standard input" : fileName.c_str(),
+                     std::strerror(error));
+        return kUsage;
+    }
+    WriteMeterRows(sounds, text, stdout);
+    return Finish(kAllFound);
 }
 
 enum class Answer { Printed, NotFound, NoNearRhymes, DataFailure, NoSounds };
@@ -148,6 +188,7 @@ int main(int argc, char** argv) {
         return Finish(kAllFound);
     }
     std::string dir = options.dirGiven ? options.dir : DefaultDataFolder();
+    if (options.scan) return ScanText(options.words.empty() ? "-" : options.words.front(), dir);
 
     RhymeEngine engine;
     engine.SetDataDir(dir);
@@ -160,7 +201,7 @@ int main(int argc, char** argv) {
         near.emplace(engine);
         // Read before the first word, so that one typed at the terminal
         // does not wait to learn that no word can be answered.
-        if (!near->Load()) return SoundsFailure(near->SoundsProblem(), dir);
+        if (!near->Load()) return SoundsFailure(kNearRhymes, near->SoundsProblem(), dir);
     }
 
     // Words from standard input may come one by one from someone waiting
@@ -182,7 +223,7 @@ int main(int argc, char** argv) {
                 result = kSomeNotFound;
                 break;
             case Answer::DataFailure: return DataFailure(typed, dir);
-            case Answer::NoSounds: return SoundsFailure(near->SoundsProblem(), dir);
+            case Answer::NoSounds: return SoundsFailure(kNearRhymes, near->SoundsProblem(), dir);
         }
         if (std::ferror(stdout) || (answerAsTheyCome && std::fflush(stdout) != 0)) return Finish(result);
     }

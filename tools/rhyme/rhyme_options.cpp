@@ -54,7 +54,7 @@ bool ParseCount(std::string_view text, std::size_t& count) {
 }  // namespace
 
 bool ParseRhymeOptions(int argc, char** argv, RhymeOptions& options, std::string& problem) {
-    bool optionsEnded = false;
+    bool optionsEnded = false, countGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string_view name;
@@ -68,6 +68,8 @@ bool ParseRhymeOptions(int argc, char** argv, RhymeOptions& options, std::string
             return true;
         } else if (arg == "--near") {
             options.near = true;
+        } else if (arg == "--scan") {
+            options.scan = true;
         } else if (TakeOption(kData, argc, argv, i, name, value)) {
             if (!value) {
                 problem = std::string(name) + " needs a folder";
@@ -81,10 +83,21 @@ bool ParseRhymeOptions(int argc, char** argv, RhymeOptions& options, std::string
                 if (value) problem += ", not '" + *value + "'";
                 return false;
             }
+            countGiven = true;
         } else {
             problem = "unknown option " + arg;
             return false;
         }
+    }
+    if (!options.scan) return true;
+    if (options.near || countGiven) {
+        problem = std::string("--scan prints the meter of a text, not lists: it takes no ") +
+                  (options.near ? "--near" : "-n or --count");
+        return false;
+    }
+    if (options.words.size() > 1) {
+        problem = "--scan reads one FILE, not " + std::to_string(options.words.size());
+        return false;
     }
     return true;
 }

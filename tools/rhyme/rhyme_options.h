@@ -10,10 +10,11 @@ struct RhymeOptions {
     enum class Action { LookUp, Help, Version };
     Action action = Action::LookUp;
     bool near = false;                                            // --near: the near rhymes, not the rhyme list
+    bool scan = false;                                            // --scan: the meter of a text, not rhymes
     std::size_t count = std::numeric_limits<std::size_t>::max();  // at most this many words of each list
     bool dirGiven = false;
     std::string dir;
-    std::vector<std::string> words;  // none: they come from standard input
+    std::vector<std::string> words;  // none: they come from standard input; with --scan the one file
 };
 
 // Reads the arguments after the program's name. False on wrong usage, with

@@ -1,8 +1,8 @@
 // Zurerur on the real rhyme data in a real terminal (tmux), as a user sees
 // it: the title screen, the windows at start-up, a rhyme request, a word
-// that is not found, near rhymes, clicks before and after the shell, and
-// leaving with Alt-X; and what the user meets at the edges: a file-size
-// limit, a printer that lingers, a hang-up.
+// that is not found, near rhymes, the meter, clicks before and after the
+// shell, and leaving with Alt-X; and what the user meets at the edges: a
+// file-size limit, a printer that lingers, a hang-up.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +159,55 @@ TEST_F(ZurerurInTmux, F5ListsNearRhymesAfterTheOwnListOfAWordTheIndexLacks) {
     ASSERT_NE(emptyRow, 0) << tmux_.text();
     EXPECT_EQ(RhymeOnRow(emptyRow - 1), "Yemeni") << tmux_.text();
     EXPECT_EQ(RhymeOnRow(emptyRow + 1), "guinea") << tmux_.text();
+}
+
+TEST_F(ZurerurInTmux, F2ShowsTheMeterOfASonnetAndAgainAfterAnEdit) {
+    tmux_.sendKeys({"Enter"});
+    ASSERT_TRUE(tmux_.waitForText("Untitled"));
+    const std::vector<std::string> sonnet = {"The morning light comes slowly through the trees,",
+                                             "And wakes the quiet river with its gold;",
+                                             "The grasses bend beneath a gentle breeze,",
+                                             "The fields are green, the hills are dark and old.",
+                                             "I walk along the water as it goes,",
+                                             "And count the stones that glitter in the sand;",
+                                             "A heron waits, and all the meadow knows",
+                                             "The patience of a long and steady hand.",
+                                             "The day will turn, the shadows will be long,",
+                                             "The wind will carry rain across the hill;",
+                                             "But now the air is bright with birds and song,",
+                                             "And all the world is waiting, warm and still.",
+                                             "So let me stand and listen while I may,",
+                                             "Before the light has faded into gray."};
+    for (const std::string& line : sonnet) {
+        tmux_.sendBytes(line);  // as bytes: tmux takes a semicolon at the end for its own
+        tmux_.sendKeys({"Enter"});
+    }
+    tmux_.sendKeys({"C-PgUp"});
+    ASSERT_TRUE(tmux_.waitForText(" 1:1 ")) << tmux_.text();
+    tmux_.sendKeys({"F2"});
+    ASSERT_TRUE(tmux_.waitForText(" Meter ")) << tmux_.text();
+    const std::string scheme = "ABABCDCDEFEFGG";
+    auto row = [&](std::size_t line) {
+        const std::vector<std::string> rows = Rows();
+        return rows.size() > line + 2 ? rows[line + 2] : std::string();
+    };
+    ASSERT_TRUE(tmux_.waitFor([&] { return row(0).rfind("║ 10  A   ", 0) == 0; })) << tmux_.text();
+    for (std::size_t i = 0; i < sonnet.size(); ++i) {
+        EXPECT_EQ(row(i).rfind(std::string("║ 10  ") + scheme[i] + "   ", 0), 0u) << row(i);
+        EXPECT_NE(row(i).find("  " + sonnet[i]), std::string::npos) << row(i);
+    }
+    EXPECT_NE(tmux_.text().find(" 1:1 "), std::string::npos) << "on the row of the cursor's line";
+
+    // Back in the text, the first line gets two syllables more and another
+    // end word, and F2 shows the meter as the text now stands.
+    tmux_.sendKeys({"F6"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return tmux_.text().find(" Meter ") == std::string::npos; })) << tmux_.text();
+    tmux_.sendKeys({"End"});
+    tmux_.sendKeys({" again"}, true);
+    tmux_.sendKeys({"F2"});
+    ASSERT_TRUE(tmux_.waitFor([&] { return row(0).rfind("║ 12  A   ", 0) == 0; })) << tmux_.text();
+    EXPECT_NE(row(0).find("trees, again"), std::string::npos) << row(0);
+    EXPECT_EQ(row(2).rfind("║ 10  C   ", 0), 0u) << "breeze rhymes with no line above now: " << row(2);
 }
 
 // A left click as an xterm sends it (SGR coordinates, counted from 1).

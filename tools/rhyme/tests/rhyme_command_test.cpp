@@ -292,7 +292,8 @@ TEST_F(RhymeCommand, ExitsWithFourWhenStandardOutputCannotBeWritten) {
         {{"--version"}, ""},
         {{"--near", "-d", Dir(), "gate"}, ""},
         {{"-d", Dir()}, "date\nbus\n"},
-        {{"--near", "-d", Dir()}, "date\nnonesuch\n"}};
+        {{"--near", "-d", Dir()}, "date\nnonesuch\n"},
+        {{"--scan", "-d", Dir()}, "date fate\n"}};
     for (const auto& [args, input] : cases) {
         const Outcome run = RunRhyme(args, {.stdoutTo = "/dev/full", .input = input});
         EXPECT_EQ(run.status, 4) << testing::PrintToString(args);
@@ -318,7 +319,12 @@ TEST(RhymeUsage, WrongUsageExitsWithTwo) {
                                                          {"--count=", "date"},
                                                          {"-n", "+2", "date"},
                                                          {"--near=yes", "date"},
-                                                         {"--nearer", "date"}};
+                                                         {"--nearer", "date"},
+                                                         {"--scan", "--near"},
+                                                         {"--near", "--scan", "poem.txt"},
+                                                         {"--scan", "-n", "2"},
+                                                         {"--scan", "one.txt", "two.txt"},
+                                                         {"--scan=poem.txt"}};
     for (const auto& args : cases) {
         const Outcome run = RunRhyme(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
@@ -328,15 +334,17 @@ TEST(RhymeUsage, WrongUsageExitsWithTwo) {
     EXPECT_NE(RunRhyme({"-n", "0"}).err.find("rhyme: -n needs a number of words, 1 or more, not '0'"),
               std::string::npos);
     EXPECT_NE(RunRhyme({"--count=x"}).err.find("--count needs a number of words"), std::string::npos);
+    EXPECT_NE(RunRhyme({"--scan", "a", "b"}).err.find("rhyme: --scan reads one FILE, not 2"), std::string::npos);
+    EXPECT_NE(RunRhyme({"-n", "3", "--scan"}).err.find("it takes no -n or --count"), std::string::npos);
 }
 
 TEST(RhymeUsage, HelpTellsTheOptionsTheDataFolderAndTheExitStatuses) {
     const Outcome run = RunRhyme({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* part :
-         {"Usage: rhyme [--near] [-n N | --count N] [-d DIR | --data DIR] [WORD...]", "--near", "--count N",
-          "--version", "--data DIR", "RHYME_DATA", "standard input", "rhyme word not found", "no near rhymes",
-          "Sounds.dat", "standard error", "Exit status: 0", "3 a data file", "4 standard output"})
+    for (const char* part : {"Usage: rhyme [--near] [-n N | --count N] [-d DIR | --data DIR] [WORD...]",
+                             "rhyme --scan [-d DIR | --data DIR] [FILE]", "--near", "--count N", "--version",
+                             "--data DIR", "RHYME_DATA", "standard input", "rhyme word not found", "no near rhymes",
+                             "Sounds.dat", "standard error", "Exit status: 0", "3 a data file", "4 standard output"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 
@@ -477,10 +485,80 @@ TEST_F(RhymeCommand, ExitsWithThreeWhenThePronunciationFileIsMissingOrRefused) {
                                             std::string("the five rhyme data files are not the problem")})
                 EXPECT_NE(run.err.find(part), std::string::npos) << c.name << ": " << part << " in " << run.err;
         }
+        const Outcome scan = RunRhyme({"--scan", "-d", Dir()}, {.input = "date\n"});
+        EXPECT_EQ(scan.status, 3) << c.name;
+        EXPECT_EQ(scan.out, "") << c.name;
+        for (const std::string& part : {Dir(), std::string(c.reason), std::string("cannot give the meter")})
+            EXPECT_NE(scan.err.find(part), std::string::npos) << c.name << ": " << part << " in " << scan.err;
         const Outcome plain = RunRhyme({"-d", Dir(), "date"});
         EXPECT_EQ(plain.status, 0) << c.name;
         EXPECT_EQ(plain.out, kDateList) << c.name;
     }
+}
+
+// The meter of a text, as the Meter window shows it: a row for each line,
+// its syllables ("?" when some were guessed), its rhyme letter ("~" when
+// only near), its stresses, the line; blank lines stay blank.
+constexpr const char* kPoem = "Date, fate!\n\n  \nthe bus; plus\norange made\nxqzt gate\n--";
+constexpr const char* kPoemRows =
+    "  2  A   //   Date, fate!\n"
+    "\n"
+    "\n"
+    "  3? B   x//  the bus; plus\n"
+    "  3  A~  /x/  orange made\n"
+    "  2? A   //   xqzt gate\n"
+    "              --\n";
+
+TEST_F(RhymeCommand, ScanWritesTheMeterOfAFileOrOfStandardInput) {
+    const std::string poem = (data_.path() / "poem.txt").string();
+    std::ofstream(poem, std::ios::binary) << kPoem;
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::optional<std::string> input;
+    } cases[] = {
+        {"a file", {"--scan", poem}, std::nullopt},
+        {"a file after the options", {poem, "--scan"}, std::nullopt},
+        {"standard input", {"--scan"}, kPoem},
+        {"standard input named -", {"--scan", "-"}, kPoem},
+        {"CR LF line ends", {"--scan"}, "Date, fate!\r\n\r\n  \r\nthe bus; plus\r\norange made\r\nxqzt gate\r\n--\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"-d", Dir()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunRhyme(args, {.input = c.input});
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, kPoemRows) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+    const Outcome empty = RunRhyme({"-d", Dir(), "--scan"}, {.input = ""});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "");
+
+    // Only the pronunciations are needed.
+    ScratchDir soundsOnly;
+    fs::copy_file(data_.path() / "Sounds.dat", soundsOnly.path() / "Sounds.dat");
+    const Outcome alone = RunRhyme({"--scan", "-d", soundsOnly.path().string(), poem});
+    EXPECT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(alone.out, kPoemRows);
+}
+
+// A text that cannot be read is wrong input, as standard input that cannot
+// be read is: status 2, and nothing written.
+TEST_F(RhymeCommand, ScanOfAFileThatCannotBeReadExitsWithTwo) {
+    const std::string missing = (data_.path() / "no such poem.txt").string();
+    Outcome run = RunRhyme({"-d", Dir(), "--scan", missing});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "rhyme: cannot read " + missing + ": No such file or directory\n");
+
+    run = RunRhyme({"-d", Dir(), "--scan", Dir()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "rhyme: cannot read " + Dir() + ": Is a directory\n");
+
+    run = RunRhyme({"-d", Dir(), "--scan"}, {.stdinFrom = Dir().c_str()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "rhyme: cannot read standard input: Is a directory\n");
 }
 
 // On the rhyme data the build made.
@@ -542,6 +620,17 @@ TEST(RhymeOnBuiltData, AWordTheIndexHoldsBringsItsNearRhymesOnly) {
         EXPECT_NE(word, "");
         EXPECT_EQ(("\n" + list.out).find("\n" + word + "\n"), std::string::npos) << word << " rhymes perfectly";
     }
+}
+
+TEST(RhymeOnBuiltData, ScanGivesASonnetTenSyllablesALineAndItsScheme) {
+    const Outcome run = RunOnBuiltData({"--scan", RHYME_POEMS_DIR "/morning_sonnet.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> rows = Lines(run.out);
+    ASSERT_EQ(rows.size(), 14u) << run.out;
+    const std::string scheme = "ABABCDCDEFEFGG";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].substr(0, 9), std::string(" 10  ") + scheme[i] + "   ") << rows[i];
+    EXPECT_TRUE(rows[0].ends_with("  The morning light comes slowly through the trees,")) << rows[0];
 }
 
 TEST(RhymeOnBuiltData, AWordNothingCanSayIsNotFound) {
