@@ -3,18 +3,15 @@
 #include "message_box.h"
 #include "near_lookup.h"
 #include "print_job.h"
+#include "program.h"
 #include "rhyme_commands.h"
 #include "rhyme_dialogs.h"
-#include "take_rhyme.h"
+#include "verse_words.h"
 
 uint64_t TRhymeEditor::clock_ = 0;
 uint64_t TRhymeEditor::made_ = 0;
 
 namespace {
-
-// Words are copied into a buffer of this many characters before they are
-// inserted (the engine's words have at most 19).
-constexpr std::size_t kWordBuffer = 80;
 
 bool IsAltEnter(const KeyEventData& key) { return key.keyCode == kbEnter && (key.modifiers & kbAltShift); }
 
@@ -36,13 +33,15 @@ void TRhymeEditor::handleEvent(TEvent& event) {
         return;
     }
     if (event.what == evKeyDown && IsRhyme() && IsAltEnter(event.keyDown)) {
-        TakeRhyme(*this);
+        // Which text the rhyme goes into is the application's to know.
+        std::string rhyme = RhymeToTake(*this);
+        if (!rhyme.empty()) message(TProgram::application, evCommand, cmTakeRhyme, &rhyme);
         clearEvent(event);
         return;
     }
     const uint64_t editsBefore = edits();
     TFileEditor::handleEvent(event);
-    if (edits() != editsBefore && IsDocument()) noteWriting();
+    if (edits() != editsBefore && isDocument()) noteWriting();
     if (event.what == evCommand && event.message.command == cmPrint) {
         Print();
         clearEvent(event);
@@ -129,8 +128,9 @@ LookupStatus TRhymeEditor::FillNearRhymes(const std::string& word) {
 
 void TRhymeEditor::InsertListLine(std::string_view word) {
     // A word or line break that does not fit reports itself (edOutOfMemory),
-    // and the list goes on.
-    (void)insertText(word.substr(0, kWordBuffer), false);
+    // and the list goes on. The lists' words have at most 19 characters, so
+    // the 80 a word may bring never cut one.
+    (void)insertText(word, false);
     (void)newLine();
 }
 

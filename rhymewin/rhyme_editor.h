@@ -51,9 +51,9 @@ public:
     // not the user's documents: they are never marked modified and keep no
     // file name after Save as, no rhyme is taken into them, and they are
     // not the text a rhyme request or the meter is asked from.
-    bool IsDocument() const { return !IsClipboard() && !IsRhyme() && !IsMeter(); }
-    bool tracksModified() const override { return IsDocument(); }
-    bool keepsFileName() const override { return IsDocument(); }
+    bool isDocument() const { return !IsClipboard() && !IsRhyme() && !IsMeter(); }
+    bool tracksModified() const override { return isDocument(); }
+    bool keepsFileName() const override { return isDocument(); }
     // The help text is shown in an editor of its own; its lines are no
     // verse whose end words a rhyme request would bring along.
     void markAsHelp() { isHelp_ = true; }

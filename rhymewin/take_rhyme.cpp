@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "program.h"
 #include "rhyme_edit_window.h"
 #include "verse_words.h"
 
@@ -18,24 +17,12 @@ TRhymeEditWindow* AsWritingWindow(TView* view) {
     auto* window = dynamic_cast<TRhymeEditWindow*>(view);
     if (!window || !window->rhymeEditor()) return nullptr;
     const TRhymeEditor& editor = *window->rhymeEditor();
-    return editor.IsDocument() ? window : nullptr;
+    return editor.isDocument() ? window : nullptr;
 }
 
-TRhymeEditWindow* LastWritingWindow() {
-    TRhymeEditWindow* last = nullptr;
-    for (TView* view : TProgram::deskTop->subviews()) {
-        TRhymeEditWindow* window = AsWritingWindow(view);
-        if (!window || !window->getState(sfVisible)) continue;
-        if (!last || window->rhymeEditor()->writtenAfter(*last->rhymeEditor())) last = window;
-    }
-    return last;
-}
-
-void TakeRhyme(const TEditor& rhymeList) {
-    std::string rhyme = RhymeToTake(rhymeList);
-    TRhymeEditWindow* target = rhyme.empty() ? nullptr : LastWritingWindow();
-    if (!target) return;
-    TRhymeEditor& editor = *target->rhymeEditor();
+void PutRhyme(TRhymeEditWindow& target, std::string rhyme) {
+    if (rhyme.empty()) return;
+    TRhymeEditor& editor = *target.rhymeEditor();
     const GapBuffer& text = editor.buffer();
     const std::size_t at = editor.selStart(), end = editor.selEnd();
     const std::size_t from = at > kLongestChar ? at - kLongestChar : 0;
@@ -48,5 +35,5 @@ void TakeRhyme(const TEditor& rhymeList) {
     if (!editor.insertText(rhyme, false)) return;
     if (blankAfter) editor.setSelect(editor.cursorPos() - 1, editor.cursorPos() - 1, false);
     editor.noteWriting();
-    target->select();
+    target.select();
 }

@@ -1,8 +1,10 @@
 // Taking a rhyme from the Rhyme window into the text the user is writing
-// (Alt-Enter there), and finding the edit windows that hold such texts.
+// (Alt-Enter there): which windows hold such texts, and putting the rhyme
+// into one.
 #pragma once
 
-class TEditor;
+#include <string>
+
 class TRhymeEditWindow;
 class TView;
 
@@ -10,15 +12,9 @@ class TView;
 // window, not the Rhyme window. Null for anything else.
 TRhymeEditWindow* AsWritingWindow(TView* view);
 
-// The user's edit window that the user wrote in (or asked for rhymes
-// from) last; when there is none such, the one that was active last. Null
-// when there is none at all.
-TRhymeEditWindow* LastWritingWindow();
-
-// Inserts the rhyme on rhymeList's cursor line (its selection, when there
-// is one) at the cursor of LastWritingWindow, as one change that can be
-// undone, with a space before it when it would follow a letter and one
-// after it when a letter would follow it, and brings that window to the
-// front with the cursor just after the rhyme.
-// Nothing happens for an empty line or when there is no such window.
-void TakeRhyme(const TEditor& rhymeList);
+// Inserts rhyme at the cursor of target's text (in place of its
+// selection), as one change that can be undone, with a space before it when
+// it would follow a letter and one after it when a letter would follow it,
+// and brings target to the front with the cursor just after the rhyme.
+// Nothing happens for an empty rhyme.
+void PutRhyme(TRhymeEditWindow& target, std::string rhyme);

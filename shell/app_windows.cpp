@@ -2,6 +2,7 @@
 
 #include "program.h"
 #include "rhyme_edit_window.h"
+#include "take_rhyme.h"
 
 namespace {
 
@@ -75,6 +76,20 @@ TRhymeEditWindow* AppWindows::OpenMeterWindow() {
     auto window = std::make_unique<TRhymeEditWindow>(Desk(), std::string(), wnNoNumber, printer_);
     window->rhymeEditor()->markAsMeter();
     return InsertEditWindow(std::move(window), true, gfGrowHiX | gfGrowHiY);
+}
+
+TRhymeEditWindow* AppWindows::LastWritingWindow() const {
+    TRhymeEditWindow* last = nullptr;
+    for (TView* view : TProgram::deskTop->subviews()) {
+        TRhymeEditWindow* window = AsWritingWindow(view);
+        if (!window || !window->getState(sfVisible)) continue;
+        if (!last || window->rhymeEditor()->writtenAfter(*last->rhymeEditor())) last = window;
+    }
+    return last;
+}
+
+void AppWindows::TakeRhyme(const std::string& rhyme) const {
+    if (TRhymeEditWindow* target = LastWritingWindow()) PutRhyme(*target, rhyme);
 }
 
 TRhymeEditWindow* AppWindows::MeterWindow() const {

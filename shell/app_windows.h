@@ -55,6 +55,12 @@ public:
     TRhymeEditWindow* OpenMeterWindow();
     // The Meter window; null when none is open.
     TRhymeEditWindow* MeterWindow() const;
+    // The user's edit window that the user wrote in (or asked for rhymes
+    // from) last; when there is none such, the one that was active last.
+    // Null when there is none at all.
+    TRhymeEditWindow* LastWritingWindow() const;
+    // Puts a rhyme taken from the Rhyme window into LastWritingWindow.
+    void TakeRhyme(const std::string& rhyme) const;
     // What says the words of a text for its meter: the pronunciations of
     // the near rhymes, read on first use; null when they cannot be read.
     sounds::Pronouncer* Pronouncing() { return nearLookup_.Pronouncing(); }

@@ -26,7 +26,7 @@ TRhymeEditWindow* WritingWindowWithSerial(uint64_t serial) {
 // which asking marks as written in, as a rhyme request does; from the
 // Meter window, the text it shows while that is open; else the text
 // written in last.
-TRhymeEditWindow* SourceWindow(TRhymeEditWindow* meter) {
+TRhymeEditWindow* SourceWindow(const AppWindows& windows, TRhymeEditWindow* meter) {
     TView* current = TProgram::deskTop->current;
     if (TRhymeEditWindow* focused = AsWritingWindow(current)) {
         focused->rhymeEditor()->noteWriting();
@@ -34,7 +34,7 @@ TRhymeEditWindow* SourceWindow(TRhymeEditWindow* meter) {
     }
     if (meter && current == meter)
         if (TRhymeEditWindow* shown = WritingWindowWithSerial(meter->rhymeEditor()->meterOf)) return shown;
-    return LastWritingWindow();
+    return windows.LastWritingWindow();
 }
 
 // The cursor at the start of line, the view's top line at top, or, when
@@ -53,7 +53,7 @@ void PlaceCursor(TEditor& editor, std::size_t line, int top) {
 void RequestMeter(AppWindows& windows) {
     TRhymeEditWindow* meter = windows.MeterWindow();
     const bool again = meter && TProgram::deskTop->current == meter;
-    TRhymeEditWindow* source = SourceWindow(meter);
+    TRhymeEditWindow* source = SourceWindow(windows, meter);
     if (!source) return;
     sounds::Pronouncer* pronouncer = nullptr;
     while (!(pronouncer = windows.Pronouncing()))

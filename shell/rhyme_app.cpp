@@ -11,6 +11,7 @@
 #include "message_box.h"
 #include "meter_request.h"
 #include "program_commands.h"
+#include "rhyme_commands.h"
 #include "rhyme_requests.h"
 #include "stdout_capture.h"
 #include "title_screen.h"
@@ -70,6 +71,7 @@ void TRhymeApp::handleEvent(TEvent& event) {
         case cmRhymeWordAtCursor: RequestRhymesOfWordAtCursor(windows_.RhymeWindow()); break;
         case cmNearRhymes: RequestNearRhymes(windows_.RhymeWindow()); break;
         case cmMeter: RequestMeter(windows_); break;
+        case cmTakeRhyme: windows_.TakeRhyme(*static_cast<const std::string*>(event.message.infoPtr)); break;
         case cmReservedFirst:
         case cmTextSelected:
         case cmReservedLast: break;
