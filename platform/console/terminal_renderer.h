@@ -36,7 +36,6 @@ public:
 
     // Whether the terminal can show the screen at all: it places its cursor.
     bool CanShow() const { return !terminal_.cup.empty(); }
-    ColorDepth Depth() const { return depth_; }
 
     std::string Render(const TextScreen& screen, TerminalSize size);
     // The next frame redraws the whole terminal (after a resize or a stop).
