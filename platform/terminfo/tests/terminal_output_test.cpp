@@ -10,7 +10,6 @@
 #include "text.h"
 
 #include <term.h>  // last: it defines many short macro names
-#include "curses_include.h"
 
 namespace {
 

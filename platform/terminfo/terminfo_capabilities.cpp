@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-#include "curses_include.h"
-
 #include <term.h>  // last: it defines many short macro names
+
+namespace {
+
+// What the calls of the terminfo library return when they succeed (curses'
+// OK).
+constexpr int kSucceeded = 0;
+
+}  // namespace
 
 std::string TerminfoString(const char* name) {
     const char* found = tigetstr(name);
@@ -69,7 +75,7 @@ TerminalCapabilities TerminfoCapabilities() {
 
 std::optional<TerminalCapabilities> CapabilitiesOfType(const char* type) {
     int status = 0;
-    if (type == nullptr || *type == '\0' || setupterm(type, -1, &status) != OK) return std::nullopt;
+    if (type == nullptr || *type == '\0' || setupterm(type, -1, &status) != kSucceeded) return std::nullopt;
     TerminalCapabilities capabilities = TerminfoCapabilities();
     del_curterm(cur_term);
     return capabilities;
