@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drawable_terminal.h"
 #include "key_decoder.h"
 
 namespace console {
@@ -31,21 +32,9 @@ TerminalConsole::TerminalConsole() : Console(Attribute::TerminalDefault()) {
         error_ = "standard input and output must be a terminal";
         return;
     }
-    const char* type = std::getenv("TERM");
-    if (type == nullptr || *type == '\0') {
-        error_ = "TERM is not set: the terminal's type is unknown";
-        return;
-    }
-    std::optional<TerminalCapabilities> entry = CapabilitiesOfType(type);
-    if (!entry) {
-        error_ = std::string("unknown terminal type \"") + type + "\"";
-        return;
-    }
+    std::optional<TerminalCapabilities> entry = DrawableTerminal(std::getenv("TERM"), error_);
+    if (!entry) return;
     renderer_ = TerminalRenderer(std::move(*entry));
-    if (!renderer_.CanShow()) {
-        error_ = std::string("the terminal \"") + type + "\" cannot place its cursor";
-        return;
-    }
     session_ = std::make_unique<TerminalSession>(renderer_.RestoreSequence());
     if (!session_->Active()) {
         error_ = std::string("cannot take the terminal: ") + std::strerror(errno);

@@ -29,7 +29,9 @@ CellText TextOf(const Cell& cell, bool wideHead) {
 }  // namespace
 
 TerminalOutput::TerminalOutput(TerminalCapabilities capabilities, TerminalSize size) : caps_(std::move(capabilities)) {
-    if (!caps_.setaf.empty() && !caps_.setab.empty()) depth_ = ChooseColorDepth(caps_.colors, caps_.pairs);
+    const bool ansiColours = !caps_.setaf.empty() && !caps_.setab.empty();
+    const bool pcColours = !caps_.setf.empty() && !caps_.setb.empty();
+    if (ansiColours || pcColours) depth_ = ChooseColorDepth(caps_.colors, caps_.pairs);
     for (int a = 0; a < 256; ++a) {
         const TerminalStyle s = StyleFor(static_cast<Attr>(a), depth_);
         Pen& pen = styles_[a];
@@ -64,25 +66,62 @@ void TerminalOutput::reset(TerminalSize size) {
     leftOut_ = false;
 }
 
+bool TerminalOutput::clear() {
+    if (caps_.clear.empty()) return false;
+    if (!caps_.csr.empty()) setRegion(0, size_.height);
+    // A terminal that clears in the pen's colours (bce) clears in its own
+    // with a pen of its own.
+    usePen(Pen{});
+    out_ += caps_.clear;
+    cursorX_ = cursorY_ = 0;
+    leftOut_ = false;
+    return true;
+}
+
 std::string TerminalOutput::take() {
     std::string bytes;
     bytes.swap(out_);
+    motions_ = 0;
     return bytes;
+}
+
+const TerminalOutput::Pen& TerminalOutput::penOf(const Cell& cell, CellColours colours) const {
+    static constexpr Pen kOwn{};
+    return colours == CellColours::TerminalsOwnPen ? kOwn : styles_[cell.attr];
+}
+
+// setf and setb number the colours in the PC order, which swaps red and
+// blue of the ANSI order back.
+std::string TerminalOutput::colourSequence(const std::string& ansi, const std::string& pc, int colour) const {
+    return ansi.empty() ? TerminfoParam(pc, AnsiColor(colour)) : TerminfoParam(ansi, colour);
 }
 
 void TerminalOutput::usePen(const Pen& want) {
     if (penKnown_ && pen_ == want) return;
-    if (!penKnown_ || (pen_.bold && !want.bold) || (pen_.dim && !want.dim) || (pen_.reverse && !want.reverse)) {
+    // Only the reset takes an attribute away, or a colour back to the
+    // terminal's own.
+    const bool reset = !penKnown_ || (pen_.bold && !want.bold) || (pen_.dim && !want.dim) ||
+                       (pen_.reverse && !want.reverse) || (pen_.fg >= 0 && want.fg < 0) ||
+                       (pen_.bg >= 0 && want.bg < 0);
+    if (reset) {
         out_ += caps_.sgr0;
         pen_ = Pen{};
-        penKnown_ = true;
     }
     if (want.bold && !pen_.bold) out_ += caps_.bold;
     if (want.dim && !pen_.dim) out_ += caps_.dim;
     if (want.reverse && !pen_.reverse) out_ += caps_.rev;
-    if (want.fg != pen_.fg && want.fg >= 0) out_ += TerminfoParam(caps_.setaf, want.fg);
-    if (want.bg != pen_.bg && want.bg >= 0) out_ += TerminfoParam(caps_.setab, want.bg);
+    if (want.fg != pen_.fg) out_ += colourSequence(caps_.setaf, caps_.setf, want.fg);
+    if (want.bg != pen_.bg) out_ += colourSequence(caps_.setab, caps_.setb, want.bg);
     pen_ = want;
+    penKnown_ = true;
+}
+
+// A margin of the scroll region stops a motion down at the bottom margin
+// from a row above it, and one up at the top margin from a row below it.
+bool TerminalOutput::reachesRow(int y) const {
+    if (regionTop_ < 0) return false;
+    if (y > cursorY_) return y < regionBottom_ || cursorY_ >= regionBottom_;
+    return y >= regionTop_ || cursorY_ < regionTop_;
 }
 
 // The shortest of the motions the terminal has from where the cursor
@@ -110,15 +149,23 @@ void TerminalOutput::moveCursor(int x, int y) {
         }
         if (x == 0) consider(caps_.cr);
     }
-    if (cursorX_ == x && cursorY_ >= 0 && !caps_.vpa.empty()) consider(TerminfoParam(caps_.vpa, y));
+    if (cursorX_ == x && cursorY_ >= 0) {
+        if (!caps_.vpa.empty()) consider(TerminfoParam(caps_.vpa, y));
+        const int by = y - cursorY_;
+        if (reachesRow(y)) consider(by > 0 ? TerminfoParam(caps_.cud, by) : TerminfoParam(caps_.cuu, -by));
+    }
     out_ += best;
+    ++motions_;
     cursorX_ = x;
     cursorY_ = y;
 }
 
-std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cells, std::size_t i) {
+// Erasing fills with the pen's background where the terminal erases so
+// (bce), and with the terminal's own background otherwise; never reversed.
+std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cells, std::size_t i, CellColours colours) {
     const Cell& first = cells[i];
-    if (first.ch != U' ' || !caps_.backColorErase || styles_[first.attr].reverse) return 0;
+    const Pen& pen = penOf(first, colours);
+    if (first.ch != U' ' || pen.reverse || (pen.bg >= 0 && !caps_.backColorErase)) return 0;
     std::size_t n = 1;
     while (i + n < cells.size() && cells[i + n] == first) ++n;
     const bool toRowEnd = x + static_cast<int>(i + n) >= size_.width;
@@ -133,12 +180,12 @@ std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cell
     const std::size_t cost = erase.size() + (last ? 0 : 4);
     if (cost >= n) return 0;
     moveCursor(x + static_cast<int>(i), y);
-    usePen(styles_[first.attr]);
+    usePen(pen);
     out_ += erase;
     return n;
 }
 
-void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells) {
+void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells, CellColours colours) {
     if (y < 0 || y >= size_.height) return;
     bool previousWide = false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -153,7 +200,7 @@ void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells) {
             previousWide = false;
             continue;  // the wide character before covers this cell
         }
-        if (const std::size_t erased = eraseBlanks(x, y, cells, i); erased > 0) {
+        if (const std::size_t erased = eraseBlanks(x, y, cells, i, colours); erased > 0) {
             i += erased - 1;
             previousWide = false;
             continue;
@@ -164,11 +211,12 @@ void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells) {
         const bool wouldScroll = lastCell && caps_.autoMargins && !caps_.eatNewlineGlitch;
         if (wouldScroll && (caps_.rmam.empty() || caps_.smam.empty())) {
             lastCellLeftOut_ = cell;  // written where a scroll moves it
+            lastCellColours_ = colours;
             leftOut_ = true;
             break;
         }
         moveCursor(cx, y);
-        usePen(styles_[cell.attr]);
+        usePen(penOf(cell, colours));
         if (wouldScroll) out_ += caps_.rmam;
         AppendUtf8(out_, text.ch);
         if (text.mark != 0) AppendUtf8(out_, text.mark);
@@ -242,13 +290,25 @@ void TerminalOutput::writeLeftOutCell(const TerminalRect& r, int lines) {
     leftOut_ = false;
     if (lines > 0) return;  // it went off the screen
     const Cell cell = lastCellLeftOut_;
-    writeCells(size_.width - 1, size_.height - 1 + lines, std::span<const Cell>(&cell, 1));
+    writeCells(size_.width - 1, size_.height - 1 + lines, std::span<const Cell>(&cell, 1), lastCellColours_);
 }
 
-void TerminalOutput::leave() {
-    if (!caps_.csr.empty() && !(regionTop_ == 0 && regionBottom_ == size_.height)) setRegion(0, size_.height);
-    out_ += caps_.sgr0;
-    out_ += caps_.op;
+std::string TerminalOutput::leaveSequence(CursorAfterLeaving cursor) const {
+    const bool lastLine = cursor == CursorAfterLeaving::OnLastLine;
+    std::string bytes;
+    if (lastLine && !caps_.csr.empty()) bytes += TerminfoParam(caps_.csr, 0, size_.height - 1);
+    bytes += caps_.sgr0 + caps_.op + caps_.smam + caps_.cnorm;
+    if (lastLine) bytes += TerminfoParam(caps_.cup, size_.height - 1, 0);
+    return bytes;
+}
+
+void TerminalOutput::leave(CursorAfterLeaving cursor) {
+    out_ += leaveSequence(cursor);
     penKnown_ = false;
-    moveCursor(0, size_.height - 1);
+    if (cursor == CursorAfterLeaving::OnLastLine) {
+        regionTop_ = 0;
+        regionBottom_ = size_.height;
+        cursorX_ = 0;
+        cursorY_ = size_.height - 1;
+    }
 }

@@ -5,6 +5,12 @@
 // change anything: a cursor motion only where the next cell is not where
 // the cursor stands, and then the shortest one the terminal has; a colour
 // or an attribute only where it differs from the one last sent.
+//
+// The PC colours of a cell's attribute show as color_mapping.h maps them
+// onto the colours the terminal has; cells can show in the terminal's own
+// colours instead. A character the terminal may show at another width than
+// the cell's, or not at all, is sent as U+FFFD, so that every cell stays
+// where it is.
 #pragma once
 
 #include <span>
@@ -14,6 +20,18 @@
 #include "color_mapping.h"
 #include "terminal.h"
 #include "terminfo_capabilities.h"
+
+// The colours cells are written in.
+enum class CellColours : uint8_t {
+    OfAttribute,      // the PC colours of each cell's attribute
+    TerminalsOwnPen,  // the terminal's own, attributes aside (plain video)
+};
+
+// Where giving the terminal back leaves its cursor.
+enum class CursorAfterLeaving : uint8_t {
+    WhereItStands,  // for an output whose scroll region was never other than the whole screen
+    OnLastLine,     // the whole screen made the scroll region again first
+};
 
 class TerminalOutput {
 public:
@@ -26,17 +44,25 @@ public:
     // What the terminal shows and its state are not known: at the start,
     // after it was given back for a while, after a resize.
     void reset(TerminalSize size);
+    // Clears the screen to the terminal's own colours, with the whole
+    // screen as the scroll region; false (and nothing sent) where the
+    // terminal cannot clear.
+    bool clear();
 
-    void writeCells(int x, int y, std::span<const Cell> cells);
+    void writeCells(int x, int y, std::span<const Cell> cells, CellColours colours = CellColours::OfAttribute);
     void scroll(const TerminalRect& rect, int lines);
     void moveCursor(int x, int y);
-    // Puts back what the terminal's user expects: the whole screen as the
-    // scroll region, plain attributes and colours, the cursor on the last
-    // line.
-    void leave();
+    // What puts back what the terminal's user expects, from whatever state
+    // this output left it in: plain attributes and colours, auto margins on,
+    // the cursor shown.
+    std::string leaveSequence(CursorAfterLeaving cursor) const;
+    // Sends it; the pen is unknown afterwards.
+    void leave(CursorAfterLeaving cursor);
 
     // The bytes made since the last take.
     std::string take();
+    // How many cursor motions those bytes hold.
+    int motions() const { return motions_; }
 
 private:
     struct Pen {
@@ -45,10 +71,15 @@ private:
         bool bold = false, dim = false, reverse = false;
         friend bool operator==(const Pen&, const Pen&) = default;
     };
+    const Pen& penOf(const Cell& cell, CellColours colours) const;
     void usePen(const Pen& pen);
+    std::string colourSequence(const std::string& ansi, const std::string& pc, int colour) const;
+    // Whether a vertical motion from the cursor's row to row y is stopped
+    // by no margin of the scroll region.
+    bool reachesRow(int y) const;
     // Writes blanks cells[i..] in the pen's colours by erasing, when that
     // is shorter; returns how many.
-    std::size_t eraseBlanks(int x, int y, std::span<const Cell> cells, std::size_t i);
+    std::size_t eraseBlanks(int x, int y, std::span<const Cell> cells, std::size_t i, CellColours colours);
     bool scrollsRegions() const;
     void setRegion(int top, int bottom);
     void writeLeftOutCell(const TerminalRect& scrolled, int lines);
@@ -60,6 +91,7 @@ private:
     ColorDepth depth_ = ColorDepth::Mono;
     Pen styles_[256];
     std::string out_;
+    int motions_ = 0;
     bool penKnown_ = false;
     Pen pen_;
     int cursorX_ = -1, cursorY_ = -1;         // -1: not known
@@ -67,4 +99,5 @@ private:
     // The screen's last cell, when writing it would have scrolled the screen.
     bool leftOut_ = false;
     Cell lastCellLeftOut_;
+    CellColours lastCellColours_ = CellColours::OfAttribute;
 };

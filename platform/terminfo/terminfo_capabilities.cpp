@@ -4,14 +4,6 @@
 
 #include <term.h>  // last: it defines many short macro names
 
-namespace {
-
-// What the calls of the terminfo library return when they succeed (curses'
-// OK).
-constexpr int kSucceeded = 0;
-
-}  // namespace
-
 std::string TerminfoString(const char* name) {
     const char* found = tigetstr(name);
     if (found == nullptr || found == reinterpret_cast<char*>(-1)) return {};
@@ -24,6 +16,13 @@ std::string TerminfoString(const char* name) {
     return s;
 }
 
+namespace {
+
+// What the calls of the terminfo library return when they succeed (curses'
+// OK).
+constexpr int kSucceeded = 0;
+
+// The capabilities of the terminal set up last (setupterm).
 TerminalCapabilities TerminfoCapabilities() {
     TerminalCapabilities c;
     c.cup = TerminfoString("cup");
@@ -72,6 +71,8 @@ TerminalCapabilities TerminfoCapabilities() {
     c.pairs = std::max(0, tigetnum("pairs"));
     return c;
 }
+
+}  // namespace
 
 std::optional<TerminalCapabilities> CapabilitiesOfType(const char* type) {
     int status = 0;

@@ -29,10 +29,8 @@ struct TerminalCapabilities {
 // set up, without padding; empty where the terminal lacks it.
 std::string TerminfoString(const char* name);
 
-// The capabilities of the terminal that curses (newterm) has set up.
-TerminalCapabilities TerminfoCapabilities();
-// The capabilities of a terminal type, for a program that draws without
-// curses; nullopt when terminfo does not know the type.
+// The capabilities of a terminal type; nullopt when terminfo does not know
+// the type.
 [[nodiscard]] std::optional<TerminalCapabilities> CapabilitiesOfType(const char* type);
 
 // A capability with its parameters filled in; empty where the terminal

@@ -220,3 +220,33 @@ TEST(TerminalOutput, WhatATerminalMayNotShowAsItIsBecomesAReplacementCharacter) 
         EXPECT_EQ(term.screen().cell(static_cast<int>(c.cells.size()), 0).text, "b");
     }
 }
+
+// Once a scroll region is set, a motion up or down is relative only where
+// no margin of the region stops it short (the emulator lets the cursor pass
+// the margins, as real terminals do not).
+TEST(TerminalOutput, ACursorMotionIsNeverStoppedByAMarginOfTheScrollRegion) {
+    struct Case {
+        const char* what;
+        int fromRow, toRow;
+        bool relative;
+    };
+    const Case cases[] = {
+        {"down out of the region", 4, 9, false},        {"up out of the region", 5, 0, false},
+        {"down within the region", 2, 5, true},         {"down below the region", 8, 11, true},
+        {"up into the region from below", 10, 2, true},
+    };
+    // Without vpa, up and down are the shortest motions there are.
+    const TerminalCapabilities caps = CapabilitiesOf("vt100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalOutput output(caps, {30, 12});
+        output.scroll({0, 1, 30, 7}, -1);  // the region: rows 1 to 6
+        output.moveCursor(3, c.fromRow);
+        output.take();
+        const int by = c.toRow - c.fromRow;
+        const std::string relative = by > 0 ? tiparm(caps.cud.c_str(), by) : tiparm(caps.cuu.c_str(), -by);
+        const std::string motion = c.relative ? relative : tiparm(caps.cup.c_str(), c.toRow, 3);
+        output.moveCursor(3, c.toRow);
+        EXPECT_EQ(Escaped(output.take()), Escaped(motion));
+    }
+}
