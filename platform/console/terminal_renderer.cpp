@@ -48,8 +48,10 @@ void TerminalRenderer::Redraw() {
     fullRedraw_ = false;
 }
 
-// Sends the row's changed cells in runs of one kind of colours.
-void TerminalRenderer::SendChangedCells(const TextScreen& screen, int row) {
+// Sends the row's changed cells in runs of one kind of colours; returns how
+// many runs.
+int TerminalRenderer::SendChangedCells(const TextScreen& screen, int row) {
+    int runs = 0;
     std::vector<::Cell> run;
     for (int column = 0; column < shownColumns_;) {
         if (CellAt(screen, row, column) == ShownAt(row, column)) {
@@ -71,8 +73,10 @@ void TerminalRenderer::SendChangedCells(const TextScreen& screen, int row) {
             ShownAt(row, c) = cell;
         }
         output_.writeCells(column, row, run, colours);
+        ++runs;
         column = end;
     }
+    return runs;
 }
 
 std::string TerminalRenderer::Render(const TextScreen& screen, ::TerminalSize size) {
@@ -90,10 +94,11 @@ std::string TerminalRenderer::Render(const TextScreen& screen, ::TerminalSize si
 
     const bool full = fullRedraw_;
     if (full) Redraw();
-    for (int row = 0; row < shownRows_; ++row) SendChangedCells(screen, row);
+    int runs = 0;
+    for (int row = 0; row < shownRows_; ++row) runs += SendChangedCells(screen, row);
     // The cursor is hidden while it moves about the screen to draw, so that
     // it does not run over it; drawing at one place needs no such.
-    const bool hide = full || output_.motions() > 1;
+    const bool hide = full || runs > 1;
     std::string frame = hide ? hideCursor_ + output_.take() : output_.take();
     output_.moveCursor(screen.CursorColumn() - 1 - viewCol_, screen.CursorRow() - 1 - viewRow_);
     frame += output_.take();

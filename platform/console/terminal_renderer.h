@@ -34,7 +34,7 @@ public:
 
 private:
     void Redraw();
-    void SendChangedCells(const TextScreen& screen, int row);
+    int SendChangedCells(const TextScreen& screen, int row);
     const Cell& CellAt(const TextScreen& screen, int row, int column) const;
     Cell& ShownAt(int row, int column);
 

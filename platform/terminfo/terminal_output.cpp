@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "text.h"
 
@@ -24,6 +26,43 @@ CellText TextOf(const Cell& cell, bool wideHead) {
     if (width == 1) return {ch, 0, 1};  // its tail cell gets a blank
     if (width == 0) return {U' ', ch, 1};
     return {U'\uFFFD', 0, 1};
+}
+
+// Where a frame writes more runs than this, they go in the order they came:
+// finding a cheaper one costs more time than it saves bytes.
+constexpr std::size_t kMostRunsOrdered = 32;
+
+// The parameters of "ESC [ params m" at bytes[at], or nullopt for none.
+std::optional<std::string_view> SgrAt(std::string_view bytes, std::size_t at) {
+    if (bytes.substr(at, 2) != "\x1b[") return std::nullopt;
+    std::size_t end = at + 2;
+    while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) ++end;
+    if (end == bytes.size() || bytes[end] != 'm') return std::nullopt;
+    return bytes.substr(at + 2, end - at - 2);
+}
+
+// A change of attributes and colours made of several SGR sequences as one,
+// with the same effect in fewer bytes ("ESC [ m ESC [ 3 4 m" is
+// "ESC [ 0 ; 3 4 m"). A character set selected back, as some sgr0 do
+// besides, goes first; anything else leaves the change as it is.
+std::string MergedSgr(const std::string& change) {
+    std::string others, params;
+    int sequences = 0;
+    for (std::size_t at = 0; at < change.size();) {
+        if (const std::optional<std::string_view> p = SgrAt(change, at)) {
+            if (sequences++ > 0) params += ';';
+            params += p->empty() ? "0" : *p;
+            at += p->size() + 3;
+        } else if (change[at] == '\x1b' && at + 2 < change.size() && change[at + 1] == '(') {
+            others.append(change, at, 3);
+            at += 3;
+        } else if (change[at] == '\x0f') {
+            others += change[at++];
+        } else {
+            return change;
+        }
+    }
+    return sequences < 2 ? change : others + "\x1b[" + params + "m";
 }
 
 }  // namespace
@@ -60,6 +99,7 @@ ScrollAbility TerminalOutput::scrollAbility() const {
 
 void TerminalOutput::reset(TerminalSize size) {
     size_ = size;
+    runs_.clear();
     penKnown_ = false;
     forgetCursor();
     regionTop_ = regionBottom_ = -1;
@@ -68,6 +108,7 @@ void TerminalOutput::reset(TerminalSize size) {
 
 bool TerminalOutput::clear() {
     if (caps_.clear.empty()) return false;
+    drawRuns();
     if (!caps_.csr.empty()) setRegion(0, size_.height);
     // A terminal that clears in the pen's colours (bce) clears in its own
     // with a pen of its own.
@@ -79,9 +120,9 @@ bool TerminalOutput::clear() {
 }
 
 std::string TerminalOutput::take() {
+    drawRuns();
     std::string bytes;
     bytes.swap(out_);
-    motions_ = 0;
     return bytes;
 }
 
@@ -96,22 +137,25 @@ std::string TerminalOutput::colourSequence(const std::string& ansi, const std::s
     return ansi.empty() ? TerminfoParam(pc, AnsiColor(colour)) : TerminfoParam(ansi, colour);
 }
 
-void TerminalOutput::usePen(const Pen& want) {
-    if (penKnown_ && pen_ == want) return;
+std::string TerminalOutput::penChange(const Pen& want) const {
+    if (penKnown_ && pen_ == want) return {};
     // Only the reset takes an attribute away, or a colour back to the
     // terminal's own.
     const bool reset = !penKnown_ || (pen_.bold && !want.bold) || (pen_.dim && !want.dim) ||
                        (pen_.reverse && !want.reverse) || (pen_.fg >= 0 && want.fg < 0) ||
                        (pen_.bg >= 0 && want.bg < 0);
-    if (reset) {
-        out_ += caps_.sgr0;
-        pen_ = Pen{};
-    }
-    if (want.bold && !pen_.bold) out_ += caps_.bold;
-    if (want.dim && !pen_.dim) out_ += caps_.dim;
-    if (want.reverse && !pen_.reverse) out_ += caps_.rev;
-    if (want.fg != pen_.fg) out_ += colourSequence(caps_.setaf, caps_.setf, want.fg);
-    if (want.bg != pen_.bg) out_ += colourSequence(caps_.setab, caps_.setb, want.bg);
+    const Pen from = reset ? Pen{} : pen_;
+    std::string change = reset ? caps_.sgr0 : std::string();
+    if (want.bold && !from.bold) change += caps_.bold;
+    if (want.dim && !from.dim) change += caps_.dim;
+    if (want.reverse && !from.reverse) change += caps_.rev;
+    if (want.fg != from.fg) change += colourSequence(caps_.setaf, caps_.setf, want.fg);
+    if (want.bg != from.bg) change += colourSequence(caps_.setab, caps_.setb, want.bg);
+    return MergedSgr(change);
+}
+
+void TerminalOutput::usePen(const Pen& want) {
+    out_ += penChange(want);
     pen_ = want;
     penKnown_ = true;
 }
@@ -124,40 +168,67 @@ bool TerminalOutput::reachesRow(int y) const {
     return y >= regionTop_ || cursorY_ < regionTop_;
 }
 
-// The shortest of the motions the terminal has from where the cursor
-// stands (when that is known), and the absolute one.
-void TerminalOutput::moveCursor(int x, int y) {
-    if (x == cursorX_ && y == cursorY_) return;
-    std::string best = TerminfoParam(caps_.cup, y, x);
+// The shortest motion along the cursor's row to column x, nothing where
+// there is none. Where the cursor waits to wrap, only an absolute one.
+std::optional<std::string> TerminalOutput::alongRow(int x) const {
+    if (x == cursorX_ && !wrapPending_) return std::string();
+    std::optional<std::string> best;
     const auto consider = [&](std::string motion) {
-        if (!motion.empty() && motion.size() < best.size()) best = std::move(motion);
+        if (!motion.empty() && (!best || motion.size() < best->size())) best = std::move(motion);
     };
-    if (cursorY_ == y && cursorX_ >= 0) {
-        const int by = x - cursorX_;
-        if (!caps_.hpa.empty()) consider(TerminfoParam(caps_.hpa, x));
-        if (by > 0 && !caps_.cuf.empty()) consider(TerminfoParam(caps_.cuf, by));
-        if (by < 0 && !caps_.cub.empty()) consider(TerminfoParam(caps_.cub, -by));
-        if (by > 0 && by <= 4 && !caps_.cuf1.empty()) {
-            std::string steps;
-            for (int i = 0; i < by; ++i) steps += caps_.cuf1;
-            consider(steps);
-        }
-        if (by < 0 && by >= -4 && !caps_.cub1.empty()) {
-            std::string steps;
-            for (int i = 0; i < -by; ++i) steps += caps_.cub1;
-            consider(steps);
-        }
-        if (x == 0) consider(caps_.cr);
+    if (!caps_.hpa.empty()) consider(TerminfoParam(caps_.hpa, x));
+    if (x == 0) consider(caps_.cr);
+    if (wrapPending_) return best;
+    const int by = x - cursorX_;
+    if (by > 0 && !caps_.cuf.empty()) consider(TerminfoParam(caps_.cuf, by));
+    if (by < 0 && !caps_.cub.empty()) consider(TerminfoParam(caps_.cub, -by));
+    const std::string& step = by > 0 ? caps_.cuf1 : caps_.cub1;
+    if (std::abs(by) <= 4 && !step.empty()) {
+        std::string steps;
+        for (int i = 0; i < std::abs(by); ++i) steps += step;
+        consider(steps);
     }
-    if (cursorX_ == x && cursorY_ >= 0) {
-        if (!caps_.vpa.empty()) consider(TerminfoParam(caps_.vpa, y));
+    return best;
+}
+
+// The shortest motion along the cursor's column to row y, nothing where
+// there is none.
+std::optional<std::string> TerminalOutput::alongColumn(int y) const {
+    if (y == cursorY_) return std::string();
+    std::optional<std::string> best;
+    if (!caps_.vpa.empty()) best = TerminfoParam(caps_.vpa, y);
+    if (reachesRow(y)) {
         const int by = y - cursorY_;
-        if (reachesRow(y)) consider(by > 0 ? TerminfoParam(caps_.cud, by) : TerminfoParam(caps_.cuu, -by));
+        std::string motion = by > 0 ? TerminfoParam(caps_.cud, by) : TerminfoParam(caps_.cuu, -by);
+        if (by == -1 && !caps_.cuu1.empty() && (motion.empty() || caps_.cuu1.size() < motion.size()))
+            motion = caps_.cuu1;
+        if (!motion.empty() && (!best || motion.size() < best->size())) best = std::move(motion);
     }
-    out_ += best;
-    ++motions_;
+    return best;
+}
+
+// The shortest of the absolute motion and those along the cursor's row and
+// column from where it stands (when that is known).
+std::string TerminalOutput::motionTo(int x, int y) const {
+    if (x == cursorX_ && y == cursorY_ && !wrapPending_) return {};
+    std::string best = TerminfoParam(caps_.cup, y, x);
+    if (cursorY_ < 0) return best;
+    const std::optional<std::string> row = alongRow(x);
+    const std::optional<std::string> column = alongColumn(y);
+    if (row && column && row->size() + column->size() < best.size()) best = *row + *column;
+    return best;
+}
+
+void TerminalOutput::moveTo(int x, int y) {
+    out_ += motionTo(x, y);
     cursorX_ = x;
     cursorY_ = y;
+    wrapPending_ = false;
+}
+
+void TerminalOutput::moveCursor(int x, int y) {
+    drawRuns();
+    moveTo(x, y);
 }
 
 // Erasing fills with the pen's background where the terminal erases so
@@ -179,14 +250,49 @@ std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cell
     // Unless the run ends with the blanks, the cursor moves past them.
     const std::size_t cost = erase.size() + (last ? 0 : 4);
     if (cost >= n) return 0;
-    moveCursor(x + static_cast<int>(i), y);
+    moveTo(x + static_cast<int>(i), y);
     usePen(pen);
     out_ += erase;
     return n;
 }
 
 void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells, CellColours colours) {
-    if (y < 0 || y >= size_.height) return;
+    if (y < 0 || y >= size_.height || cells.empty()) return;
+    runs_.push_back({x, y, std::vector<Cell>(cells.begin(), cells.end()), colours});
+}
+
+// What starting to draw a run costs: the motion to its first cell and the
+// change to its pen.
+std::size_t TerminalOutput::startCost(const Run& run) const {
+    const std::size_t first = run.x < 0 ? static_cast<std::size_t>(-run.x) : 0;
+    if (first >= run.cells.size()) return 0;
+    return motionTo(run.x + static_cast<int>(first), run.y).size() +
+           penChange(penOf(run.cells[first], run.colours)).size();
+}
+
+// Draws the runs written since the last were drawn, each time the one that
+// is cheapest to start from where the last ended: the runs of one frame
+// that share colours go together, whatever rows they stand in.
+void TerminalOutput::drawRuns() {
+    if (runs_.size() > kMostRunsOrdered) {
+        for (const Run& run : runs_) drawRun(run.x, run.y, run.cells, run.colours);
+        runs_.clear();
+    }
+    while (!runs_.empty()) {
+        std::size_t cheapest = 0, cost = startCost(runs_[0]);
+        for (std::size_t i = 1; i < runs_.size() && cost > 0; ++i) {
+            if (const std::size_t c = startCost(runs_[i]); c < cost) {
+                cheapest = i;
+                cost = c;
+            }
+        }
+        const Run run = std::move(runs_[cheapest]);
+        runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(cheapest));
+        drawRun(run.x, run.y, run.cells, run.colours);
+    }
+}
+
+void TerminalOutput::drawRun(int x, int y, std::span<const Cell> cells, CellColours colours) {
     bool previousWide = false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int cx = x + static_cast<int>(i);
@@ -215,17 +321,28 @@ void TerminalOutput::writeCells(int x, int y, std::span<const Cell> cells, CellC
             leftOut_ = true;
             break;
         }
-        moveCursor(cx, y);
+        moveTo(cx, y);
         usePen(penOf(cell, colours));
         if (wouldScroll) out_ += caps_.rmam;
         AppendUtf8(out_, text.ch);
         if (text.mark != 0) AppendUtf8(out_, text.mark);
         if (wouldScroll) out_ += caps_.smam;
         cursorX_ += text.cells;
-        // At the right edge the cursor waits to wrap, or has wrapped.
-        if (cursorX_ >= size_.width) forgetCursor();
+        if (cursorX_ >= size_.width) reachedRightEdge();
         previousWide = text.cells == 2;
     }
+}
+
+// A terminal that wraps only with the next character (xenl), or never,
+// keeps the cursor in the last column, waiting; one without that has
+// wrapped it already, or scrolled.
+void TerminalOutput::reachedRightEdge() {
+    if (caps_.autoMargins && !caps_.eatNewlineGlitch) {
+        forgetCursor();
+        return;
+    }
+    cursorX_ = size_.width - 1;
+    wrapPending_ = true;
 }
 
 void TerminalOutput::setRegion(int top, int bottom) {
@@ -236,17 +353,23 @@ void TerminalOutput::setRegion(int top, int bottom) {
     forgetCursor();  // setting the region homes the cursor
 }
 
-// The parametrised form leaves the cursor where it was; the other may not.
+// The parametrised form leaves the cursor where it was; the other (a line
+// feed that may return the carriage as well) only where it stands in the
+// first column, where it is taken when it is shorter.
 void TerminalOutput::repeat(const std::string& one, const std::string& parametrised, int n) {
-    if (!parametrised.empty()) {
-        out_ += TerminfoParam(parametrised, n);
+    std::string ones;
+    for (int i = 0; i < n; ++i) ones += one;
+    const std::string many = TerminfoParam(parametrised, n);
+    if (!many.empty() && !(cursorX_ == 0 && !ones.empty() && ones.size() < many.size())) {
+        out_ += many;
         return;
     }
-    for (int i = 0; i < n; ++i) out_ += one;
-    forgetCursor();
+    out_ += ones;
+    if (cursorX_ != 0) forgetCursor();
 }
 
 void TerminalOutput::scroll(const TerminalRect& r, int lines) {
+    drawRuns();
     const int n = std::abs(lines);
     const ScrollAbility can = scrollAbility();
     const bool fullWidth = r.left == 0 && r.right == size_.width;
@@ -260,10 +383,10 @@ void TerminalOutput::scroll(const TerminalRect& r, int lines) {
         setRegion(r.top, r.bottom);
         // Scrolling forward at the region's bottom line, back at its top.
         if (lines < 0) {
-            moveCursor(r.left, r.bottom - 1);
+            moveTo(r.left, r.bottom - 1);
             repeat(caps_.ind, caps_.indn, n);
         } else {
-            moveCursor(r.left, r.top);
+            moveTo(r.left, r.top);
             repeat(caps_.ri, caps_.rin, n);
         }
         if (!fullWidth) out_ += caps_.mgc;
@@ -274,10 +397,10 @@ void TerminalOutput::scroll(const TerminalRect& r, int lines) {
     const int gone = lines < 0 ? r.top : r.bottom - n;
     const int made = lines < 0 ? r.bottom - n : r.top;
     // Where the cursor stands after that differs from terminal to terminal.
-    moveCursor(0, gone);
+    moveTo(0, gone);
     repeat(caps_.dl1, caps_.dl, n);
     forgetCursor();
-    moveCursor(0, made);
+    moveTo(0, made);
     repeat(caps_.il1, caps_.il, n);
     forgetCursor();
     writeLeftOutCell(r, lines);
@@ -290,7 +413,7 @@ void TerminalOutput::writeLeftOutCell(const TerminalRect& r, int lines) {
     leftOut_ = false;
     if (lines > 0) return;  // it went off the screen
     const Cell cell = lastCellLeftOut_;
-    writeCells(size_.width - 1, size_.height - 1 + lines, std::span<const Cell>(&cell, 1), lastCellColours_);
+    drawRun(size_.width - 1, size_.height - 1 + lines, std::span<const Cell>(&cell, 1), lastCellColours_);
 }
 
 std::string TerminalOutput::leaveSequence(CursorAfterLeaving cursor) const {
@@ -303,6 +426,7 @@ std::string TerminalOutput::leaveSequence(CursorAfterLeaving cursor) const {
 }
 
 void TerminalOutput::leave(CursorAfterLeaving cursor) {
+    drawRuns();
     out_ += leaveSequence(cursor);
     penKnown_ = false;
     if (cursor == CursorAfterLeaving::OnLastLine) {

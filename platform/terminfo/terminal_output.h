@@ -13,8 +13,10 @@
 // where it is.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cell.h"
 #include "color_mapping.h"
@@ -61,8 +63,6 @@ public:
 
     // The bytes made since the last take.
     std::string take();
-    // How many cursor motions those bytes hold.
-    int motions() const { return motions_; }
 
 private:
     struct Pen {
@@ -71,12 +71,27 @@ private:
         bool bold = false, dim = false, reverse = false;
         friend bool operator==(const Pen&, const Pen&) = default;
     };
+    // Cells written and not yet drawn.
+    struct Run {
+        int x, y;
+        std::vector<Cell> cells;
+        CellColours colours;
+    };
     const Pen& penOf(const Cell& cell, CellColours colours) const;
+    std::string penChange(const Pen& pen) const;
     void usePen(const Pen& pen);
     std::string colourSequence(const std::string& ansi, const std::string& pc, int colour) const;
     // Whether a vertical motion from the cursor's row to row y is stopped
     // by no margin of the scroll region.
     bool reachesRow(int y) const;
+    std::optional<std::string> alongRow(int x) const;
+    std::optional<std::string> alongColumn(int y) const;
+    std::string motionTo(int x, int y) const;
+    void moveTo(int x, int y);
+    std::size_t startCost(const Run& run) const;
+    void drawRuns();
+    void drawRun(int x, int y, std::span<const Cell> cells, CellColours colours);
+    void reachedRightEdge();
     // Writes blanks cells[i..] in the pen's colours by erasing, when that
     // is shorter; returns how many.
     std::size_t eraseBlanks(int x, int y, std::span<const Cell> cells, std::size_t i, CellColours colours);
@@ -84,17 +99,21 @@ private:
     void setRegion(int top, int bottom);
     void writeLeftOutCell(const TerminalRect& scrolled, int lines);
     void repeat(const std::string& one, const std::string& parametrised, int n);
-    void forgetCursor() { cursorX_ = cursorY_ = -1; }
+    void forgetCursor() {
+        cursorX_ = cursorY_ = -1;
+        wrapPending_ = false;
+    }
 
     TerminalCapabilities caps_;
     TerminalSize size_;
     ColorDepth depth_ = ColorDepth::Mono;
     Pen styles_[256];
     std::string out_;
-    int motions_ = 0;
+    std::vector<Run> runs_;
     bool penKnown_ = false;
     Pen pen_;
     int cursorX_ = -1, cursorY_ = -1;         // -1: not known
+    bool wrapPending_ = false;                // in the last column, waiting to wrap
     int regionTop_ = -1, regionBottom_ = -1;  // -1: not known
     // The screen's last cell, when writing it would have scrolled the screen.
     bool leftOut_ = false;

@@ -34,6 +34,7 @@ TerminalCapabilities TerminfoCapabilities() {
     c.cud = TerminfoString("cud");
     c.cuf1 = TerminfoString("cuf1");
     c.cub1 = TerminfoString("cub1");
+    c.cuu1 = TerminfoString("cuu1");
     c.cr = TerminfoString("cr");
     c.sgr0 = TerminfoString("sgr0");
     c.bold = TerminfoString("bold");

@@ -160,7 +160,7 @@ TEST(TerminalOutput, AMovedRectangleIsScrolledByTheTerminal) {
         {"xterm-256color", {1, 1, 20, 9}, &TerminalCapabilities::smglr},
         {"xterm-256color", {0, 1, 30, 9}, &TerminalCapabilities::csr},
         {"tmux-256color", {1, 1, 20, 9}, &TerminalCapabilities::csr},
-        {"ansi", {0, 1, 30, 9}, &TerminalCapabilities::dl},
+        {"ansi", {0, 1, 30, 9}, &TerminalCapabilities::dl1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -170,16 +170,24 @@ TEST(TerminalOutput, AMovedRectangleIsScrolledByTheTerminal) {
         for (int y = 0; y < 12; ++y) Put(frame, 0, y, U"\u2551", 0x1F);
         Lines(frame, c.view, 0, 0x1E);
         frame.present(term);
+        std::string scrolling;  // every frame sent since
         for (int line = 1; line <= 3; ++line) {
             Lines(frame, c.view, line, 0x1E);
             frame.moved(c.view, -1);
             frame.present(term);
             ASSERT_TRUE(ShowsFrame(term, frame)) << Escaped(term.lastFrame());
+            scrolling += term.lastFrame();
         }
         const std::string sent = term.lastFrame();
         const std::string& used = caps.*c.scrolling;
         ASSERT_FALSE(used.empty());
-        EXPECT_NE(sent.find(used.substr(0, used.find('%'))), std::string::npos) << Escaped(sent);
+        // The rectangle's rows as the scroll region, its columns as the
+        // margins, or a line deleted.
+        const std::string set =
+            c.scrolling == &TerminalCapabilities::csr     ? tiparm(used.c_str(), c.view.top, c.view.bottom - 1)
+            : c.scrolling == &TerminalCapabilities::smglr ? tiparm(used.c_str(), c.view.left, c.view.right - 1)
+                                                          : used;
+        EXPECT_NE(scrolling.find(set), std::string::npos) << Escaped(scrolling);
         const int cameIn = term.scrollAbility().anyWidth ? c.view.width() : 30;
         EXPECT_LT(sent.size(), static_cast<std::size_t>(cameIn + 40)) << Escaped(sent);
     }
