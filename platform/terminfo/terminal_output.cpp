@@ -32,39 +32,6 @@ CellText TextOf(const Cell& cell, bool wideHead) {
 // finding a cheaper one costs more time than it saves bytes.
 constexpr std::size_t kMostRunsOrdered = 32;
 
-// The parameters of "ESC [ params m" at bytes[at], or nullopt for none.
-std::optional<std::string_view> SgrAt(std::string_view bytes, std::size_t at) {
-    if (bytes.substr(at, 2) != "\x1b[") return std::nullopt;
-    std::size_t end = at + 2;
-    while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) ++end;
-    if (end == bytes.size() || bytes[end] != 'm') return std::nullopt;
-    return bytes.substr(at + 2, end - at - 2);
-}
-
-// A change of attributes and colours made of several SGR sequences as one,
-// with the same effect in fewer bytes ("ESC [ m ESC [ 3 4 m" is
-// "ESC [ 0 ; 3 4 m"). A character set selected back, as some sgr0 do
-// besides, goes first; anything else leaves the change as it is.
-std::string MergedSgr(const std::string& change) {
-    std::string others, params;
-    int sequences = 0;
-    for (std::size_t at = 0; at < change.size();) {
-        if (const std::optional<std::string_view> p = SgrAt(change, at)) {
-            if (sequences++ > 0) params += ';';
-            params += p->empty() ? "0" : *p;
-            at += p->size() + 3;
-        } else if (change[at] == '\x1b' && at + 2 < change.size() && change[at + 1] == '(') {
-            others.append(change, at, 3);
-            at += 3;
-        } else if (change[at] == '\x0f') {
-            others += change[at++];
-        } else {
-            return change;
-        }
-    }
-    return sequences < 2 ? change : others + "\x1b[" + params + "m";
-}
-
 }  // namespace
 
 TerminalOutput::TerminalOutput(TerminalCapabilities capabilities, TerminalSize size) : caps_(std::move(capabilities)) {
@@ -126,109 +93,37 @@ std::string TerminalOutput::take() {
     return bytes;
 }
 
-const TerminalOutput::Pen& TerminalOutput::penOf(const Cell& cell, CellColours colours) const {
-    static constexpr Pen kOwn{};
-    return colours == CellColours::TerminalsOwnPen ? kOwn : styles_[cell.attr];
-}
-
-// setf and setb number the colours in the PC order, which swaps red and
-// blue of the ANSI order back.
-std::string TerminalOutput::colourSequence(const std::string& ansi, const std::string& pc, int colour) const {
-    return ansi.empty() ? TerminfoParam(pc, AnsiColor(colour)) : TerminfoParam(ansi, colour);
-}
-
-std::string TerminalOutput::penChange(const Pen& want) const {
-    if (penKnown_ && pen_ == want) return {};
-    // Only the reset takes an attribute away, or a colour back to the
-    // terminal's own.
-    const bool reset = !penKnown_ || (pen_.bold && !want.bold) || (pen_.dim && !want.dim) ||
-                       (pen_.reverse && !want.reverse) || (pen_.fg >= 0 && want.fg < 0) ||
-                       (pen_.bg >= 0 && want.bg < 0);
-    const Pen from = reset ? Pen{} : pen_;
-    std::string change = reset ? caps_.sgr0 : std::string();
-    if (want.bold && !from.bold) change += caps_.bold;
-    if (want.dim && !from.dim) change += caps_.dim;
-    if (want.reverse && !from.reverse) change += caps_.rev;
-    if (want.fg != from.fg) change += colourSequence(caps_.setaf, caps_.setf, want.fg);
-    if (want.bg != from.bg) change += colourSequence(caps_.setab, caps_.setb, want.bg);
-    return MergedSgr(change);
-}
-
-void TerminalOutput::usePen(const Pen& want) {
-    out_ += penChange(want);
-    pen_ = want;
-    penKnown_ = true;
-}
-
-// A margin of the scroll region stops a motion down at the bottom margin
-// from a row above it, and one up at the top margin from a row below it.
-bool TerminalOutput::reachesRow(int y) const {
-    if (regionTop_ < 0) return false;
-    if (y > cursorY_) return y < regionBottom_ || cursorY_ >= regionBottom_;
-    return y >= regionTop_ || cursorY_ < regionTop_;
-}
-
-// The shortest motion along the cursor's row to column x, nothing where
-// there is none. Where the cursor waits to wrap, only an absolute one.
-std::optional<std::string> TerminalOutput::alongRow(int x) const {
-    if (x == cursorX_ && !wrapPending_) return std::string();
-    std::optional<std::string> best;
-    const auto consider = [&](std::string motion) {
-        if (!motion.empty() && (!best || motion.size() < best->size())) best = std::move(motion);
+const std::string& TerminalOutput::param(Param which, int first, int second) const {
+    auto& made = params_[static_cast<std::size_t>(which)];
+    const auto row = static_cast<std::size_t>(std::max(first, 0));
+    const auto column = static_cast<std::size_t>(std::max(second, 0));
+    if (made.size() <= row) made.resize(row + 1);
+    if (made[row].size() <= column) made[row].resize(column + 1);
+    std::optional<std::string>& known = made[row][column];
+    if (known) return *known;
+    const auto steps = [&](const std::string& step) {
+        std::string all;
+        for (int i = 0; i < first; ++i) all += step;
+        return all;
     };
-    if (!caps_.hpa.empty()) consider(TerminfoParam(caps_.hpa, x));
-    if (x == 0) consider(caps_.cr);
-    if (wrapPending_) return best;
-    const int by = x - cursorX_;
-    if (by > 0 && !caps_.cuf.empty()) consider(TerminfoParam(caps_.cuf, by));
-    if (by < 0 && !caps_.cub.empty()) consider(TerminfoParam(caps_.cub, -by));
-    const std::string& step = by > 0 ? caps_.cuf1 : caps_.cub1;
-    if (std::abs(by) <= 4 && !step.empty()) {
-        std::string steps;
-        for (int i = 0; i < std::abs(by); ++i) steps += step;
-        consider(steps);
+    switch (which) {
+        case Param::Cup: known = TerminfoParam(caps_.cup, first, second); break;
+        case Param::Hpa: known = TerminfoParam(caps_.hpa, first); break;
+        case Param::Vpa: known = TerminfoParam(caps_.vpa, first); break;
+        case Param::Cuf: known = TerminfoParam(caps_.cuf, first); break;
+        case Param::Cub: known = TerminfoParam(caps_.cub, first); break;
+        case Param::Cud: known = TerminfoParam(caps_.cud, first); break;
+        case Param::Cuu: known = TerminfoParam(caps_.cuu, first); break;
+        case Param::Cuf1s: known = steps(caps_.cuf1); break;
+        case Param::Cub1s: known = steps(caps_.cub1); break;
+        case Param::Ech: known = TerminfoParam(caps_.ech, first); break;
+        case Param::Setaf: known = TerminfoParam(caps_.setaf, first); break;
+        case Param::Setab: known = TerminfoParam(caps_.setab, first); break;
+        case Param::Setf: known = TerminfoParam(caps_.setf, first); break;
+        case Param::Setb: known = TerminfoParam(caps_.setb, first); break;
+        case Param::Count: known = std::string(); break;
     }
-    return best;
-}
-
-// The shortest motion along the cursor's column to row y, nothing where
-// there is none.
-std::optional<std::string> TerminalOutput::alongColumn(int y) const {
-    if (y == cursorY_) return std::string();
-    std::optional<std::string> best;
-    if (!caps_.vpa.empty()) best = TerminfoParam(caps_.vpa, y);
-    if (reachesRow(y)) {
-        const int by = y - cursorY_;
-        std::string motion = by > 0 ? TerminfoParam(caps_.cud, by) : TerminfoParam(caps_.cuu, -by);
-        if (by == -1 && !caps_.cuu1.empty() && (motion.empty() || caps_.cuu1.size() < motion.size()))
-            motion = caps_.cuu1;
-        if (!motion.empty() && (!best || motion.size() < best->size())) best = std::move(motion);
-    }
-    return best;
-}
-
-// The shortest of the absolute motion and those along the cursor's row and
-// column from where it stands (when that is known).
-std::string TerminalOutput::motionTo(int x, int y) const {
-    if (x == cursorX_ && y == cursorY_ && !wrapPending_) return {};
-    std::string best = TerminfoParam(caps_.cup, y, x);
-    if (cursorY_ < 0) return best;
-    const std::optional<std::string> row = alongRow(x);
-    const std::optional<std::string> column = alongColumn(y);
-    if (row && column && row->size() + column->size() < best.size()) best = *row + *column;
-    return best;
-}
-
-void TerminalOutput::moveTo(int x, int y) {
-    out_ += motionTo(x, y);
-    cursorX_ = x;
-    cursorY_ = y;
-    wrapPending_ = false;
-}
-
-void TerminalOutput::moveCursor(int x, int y) {
-    drawRuns();
-    moveTo(x, y);
+    return *known;
 }
 
 // Erasing fills with the pen's background where the terminal erases so
@@ -245,7 +140,7 @@ std::size_t TerminalOutput::eraseBlanks(int x, int y, std::span<const Cell> cell
     if (toRowEnd && !caps_.el.empty())
         erase = caps_.el;
     else if (!caps_.ech.empty())
-        erase = TerminfoParam(caps_.ech, static_cast<int>(n));
+        erase = param(Param::Ech, static_cast<int>(n));
     if (erase.empty()) return 0;
     // Unless the run ends with the blanks, the cursor moves past them.
     const std::size_t cost = erase.size() + (last ? 0 : 4);
@@ -267,7 +162,7 @@ std::size_t TerminalOutput::startCost(const Run& run) const {
     const std::size_t first = run.x < 0 ? static_cast<std::size_t>(-run.x) : 0;
     if (first >= run.cells.size()) return 0;
     return motionTo(run.x + static_cast<int>(first), run.y).size() +
-           penChange(penOf(run.cells[first], run.colours)).size();
+           penChange(penKnown_ ? &pen_ : nullptr, penOf(run.cells[first], run.colours)).size();
 }
 
 // Draws the runs written since the last were drawn, each time the one that

@@ -4,7 +4,11 @@
 // attributes, its scroll region), so that it sends nothing that would not
 // change anything: a cursor motion only where the next cell is not where
 // the cursor stands, and then the shortest one the terminal has; a colour
-// or an attribute only where it differs from the one last sent.
+// or an attribute only where it differs from the one last sent, in one
+// sequence where it takes several. The runs of cells written are drawn when
+// the cursor is placed, the screen scrolled or the bytes taken, in the
+// order that is cheapest: the cells of one colour together, whatever rows
+// they stand in.
 //
 // The PC colours of a cell's attribute show as color_mapping.h maps them
 // onto the colours the terminal has; cells can show in the terminal's own
@@ -16,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cell.h"
@@ -71,22 +76,50 @@ private:
         bool bold = false, dim = false, reverse = false;
         friend bool operator==(const Pen&, const Pen&) = default;
     };
-    // Cells written and not yet drawn.
+    // Cells written, not yet drawn.
     struct Run {
         int x, y;
         std::vector<Cell> cells;
         CellColours colours;
     };
     const Pen& penOf(const Cell& cell, CellColours colours) const;
-    std::string penChange(const Pen& pen) const;
+    const std::string& penChange(const Pen* now, const Pen& want) const;
     void usePen(const Pen& pen);
-    std::string colourSequence(const std::string& ansi, const std::string& pc, int colour) const;
+    const std::string& colourSequence(bool foreground, int colour) const;
+    // Capabilities with their parameters filled in, each made once: making
+    // them is the most of what choosing the cheapest motion costs.
+    // (Cuf1s and Cub1s: cuf1 and cub1 the first parameter's number of times.)
+    enum class Param : uint8_t {
+        Cup,
+        Hpa,
+        Vpa,
+        Cuf,
+        Cub,
+        Cud,
+        Cuu,
+        Cuf1s,
+        Cub1s,
+        Ech,
+        Setaf,
+        Setab,
+        Setf,
+        Setb,
+        Count
+    };
+    const std::string& param(Param which, int first, int second = 0) const;
     // Whether a vertical motion from the cursor's row to row y is stopped
     // by no margin of the scroll region.
     bool reachesRow(int y) const;
-    std::optional<std::string> alongRow(int x) const;
-    std::optional<std::string> alongColumn(int y) const;
-    std::string motionTo(int x, int y) const;
+    // A motion of the cursor: one capability, or two one after the other.
+    struct Motion {
+        const std::string* first = nullptr;
+        const std::string* then = nullptr;
+        std::size_t size() const { return (first ? first->size() : 0) + (then ? then->size() : 0); }
+    };
+    const std::string* alongRow(int x) const;
+    const std::string* upOrDown(int y) const;
+    const std::string* alongColumn(int y) const;
+    Motion motionTo(int x, int y) const;
     void moveTo(int x, int y);
     std::size_t startCost(const Run& run) const;
     void drawRuns();
@@ -110,6 +143,9 @@ private:
     Pen styles_[256];
     std::string out_;
     std::vector<Run> runs_;
+    // By capability, first parameter and second.
+    mutable std::vector<std::vector<std::optional<std::string>>> params_[static_cast<std::size_t>(Param::Count)];
+    mutable std::unordered_map<uint64_t, std::string> penChanges_;
     bool penKnown_ = false;
     Pen pen_;
     int cursorX_ = -1, cursorY_ = -1;         // -1: not known

@@ -258,3 +258,33 @@ TEST(TerminalOutput, ACursorMotionIsNeverStoppedByAMarginOfTheScrollRegion) {
         EXPECT_EQ(Escaped(output.take()), Escaped(motion));
     }
 }
+
+// After the last column the cursor waits to wrap; a motion that sets its
+// column, or one up or down, sets it going again, where some terminals
+// keep it waiting through vpa and through ri as cuu1 (tmux), so that the
+// next character would land on the next line.
+TEST(TerminalOutput, ACursorWaitingToWrapMovesOnlyByMotionsThatEndTheWait) {
+    const TerminalCapabilities caps = CapabilitiesOf("screen");  // cuu1 is ri
+    ASSERT_FALSE(caps.cuu1.empty() || caps.vpa.empty());
+    struct Case {
+        const char* what;
+        int x, y;
+        std::string motion;
+    };
+    const Case cases[] = {
+        {"up a line", 29, 4, tiparm(caps.cuu.c_str(), 1)},
+        {"down", 29, 7, tiparm(caps.cud.c_str(), 2)},
+        {"the same cell", 29, 5, tiparm(caps.hpa.c_str(), 29)},
+        {"the next line's start", 0, 6, caps.cr + tiparm(caps.cud.c_str(), 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalOutput output(caps, {30, 12});
+        output.scroll({0, 1, 30, 9}, -1);  // the region: rows 1 to 8
+        const Cell x{U'x', 0x07};
+        output.writeCells(29, 5, std::span<const Cell>(&x, 1));
+        output.take();
+        output.moveCursor(c.x, c.y);
+        EXPECT_EQ(Escaped(output.take()), Escaped(c.motion));
+    }
+}
