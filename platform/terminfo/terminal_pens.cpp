@@ -66,11 +66,11 @@ const std::string& TerminalOutput::penChange(const Pen* now, const Pen& want) co
     if (now && *now == want) return change;
     // Only the reset takes an attribute away, or a colour back to the
     // terminal's own.
-    const bool reset = !now || (now->bold && !want.bold) || (now->dim && !want.dim) ||
-                       (now->reverse && !want.reverse) || (now->fg >= 0 && want.fg < 0) ||
-                       (now->bg >= 0 && want.bg < 0);
-    const Pen from = reset ? Pen{} : *now;
-    if (reset) change += caps_.sgr0;
+    const bool resetFirst = !now || (now->bold && !want.bold) || (now->dim && !want.dim) ||
+                            (now->reverse && !want.reverse) || (now->fg >= 0 && want.fg < 0) ||
+                            (now->bg >= 0 && want.bg < 0);
+    const Pen from = resetFirst ? Pen{} : *now;
+    if (resetFirst) change += caps_.sgr0;
     if (want.bold && !from.bold) change += caps_.bold;
     if (want.dim && !from.dim) change += caps_.dim;
     if (want.reverse && !from.reverse) change += caps_.rev;
