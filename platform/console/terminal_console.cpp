@@ -2,50 +2,34 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "key_decoder.h"
+#include "console_keys.h"
+#include "drawable_terminal.h"
 
 namespace console {
 namespace {
 
-class SessionBytes final : public ByteSource {
-public:
-    explicit SessionBytes(const TerminalSession& session) : session_(session) {}
-    std::optional<unsigned char> Next(int timeoutMs) override {
-        unsigned char byte = 0;
-        if (session_.ReadByte(timeoutMs, byte) != TerminalSession::ReadResult::Byte) return std::nullopt;
-        return byte;
-    }
-
-private:
-    const TerminalSession& session_;
-};
+uint64_t NowMs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() : Console(Attribute::TerminalDefault()) {
+TerminalConsole::TerminalConsole() : Console(Attribute::TerminalDefault()), decoder_(ConsoleDecoderOptions()) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         error_ = "standard input and output must be a terminal";
         return;
     }
-    const char* type = std::getenv("TERM");
-    if (type == nullptr || *type == '\0') {
-        error_ = "TERM is not set: the terminal's type is unknown";
-        return;
-    }
-    std::optional<TerminalCapabilities> entry = CapabilitiesOfType(type);
-    if (!entry) {
-        error_ = std::string("unknown terminal type \"") + type + "\"";
-        return;
-    }
+    std::optional<TerminalCapabilities> entry = DrawableTerminal(std::getenv("TERM"), error_);
+    if (!entry) return;
     renderer_ = TerminalRenderer(std::move(*entry));
-    if (!renderer_.CanShow()) {
-        error_ = std::string("the terminal \"") + type + "\" cannot place its cursor";
-        return;
-    }
     session_ = std::make_unique<TerminalSession>(renderer_.RestoreSequence());
     if (!session_->Active()) {
         error_ = std::string("cannot take the terminal: ") + std::strerror(errno);
@@ -67,16 +51,31 @@ void TerminalConsole::Present(const TextScreen& screen) {
 char32_t TerminalConsole::NextKey() {
     // Without a terminal nobody is there to answer: end as on Ctrl-Break.
     if (!Active()) return kCtrlC;
-    SessionBytes rest(*session_);
     for (;;) {
         if (session_->BreakRequested()) return kCtrlC;
+        if (!keys_.empty()) {
+            const char32_t key = keys_.front();
+            keys_.erase(0, 1);
+            return key;
+        }
+        // What came before the terminal went away is still taken as it stands.
+        const uint64_t now = terminalGone_ ? UINT64_MAX : NowMs();
+        InputEvent event;
+        if (decoder_.next(event, now)) {
+            keys_ += ConsoleKeys(event);
+            continue;
+        }
+        // The terminal went away: nobody is left to answer, so end as on Ctrl-Break.
+        if (terminalGone_) return kCtrlC;
+        const int wait =
+            decoder_.waiting() ? static_cast<int>(std::max<uint64_t>(decoder_.deadline(), now) - now + 1) : -1;
         unsigned char byte = 0;
-        switch (session_->ReadByte(-1, byte)) {
-            case TerminalSession::ReadResult::Byte: return DecodeKey(byte, rest);
-            case TerminalSession::ReadResult::End:
-                // The terminal went away: nobody is left to answer, so end as on Ctrl-Break.
-                return kCtrlC;
-            case TerminalSession::ReadResult::Timeout:
+        switch (session_->ReadByte(wait, byte)) {
+            case TerminalSession::ReadResult::Byte:
+                decoder_.feed(std::string_view(reinterpret_cast<const char*>(&byte), 1), NowMs());
+                break;
+            case TerminalSession::ReadResult::End: terminalGone_ = true; break;
+            case TerminalSession::ReadResult::Timeout: break;  // the decoder decides on what waits
             case TerminalSession::ReadResult::Interrupted:
                 Present(Screen());  // a resize or a return from a stop redraws here
                 break;

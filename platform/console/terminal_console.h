@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console.h"
+#include "input_decoder.h"
 #include "terminal_renderer.h"
 #include "terminal_session.h"
 
@@ -34,6 +35,9 @@ private:
     std::string error_;
     TerminalRenderer renderer_;
     std::unique_ptr<TerminalSession> session_;
+    InputDecoder decoder_;
+    std::u32string keys_;  // decoded, not yet read
+    bool terminalGone_ = false;
 };
 
 }  // namespace console

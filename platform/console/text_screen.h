@@ -54,7 +54,6 @@ public:
 
     int CursorColumn() const { return cursorCol_ + 1; }
     int CursorRow() const { return cursorRow_ + 1; }
-    int WindowLeft() const { return left_ + 1; }
     int WindowTop() const { return top_ + 1; }
     int WindowRight() const { return right_ + 1; }
     int WindowBottom() const { return bottom_ + 1; }

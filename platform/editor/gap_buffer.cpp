@@ -1,6 +1,7 @@
 #include "gap_buffer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -31,10 +32,12 @@ bool GapBuffer::reallocate(std::size_t capacity, std::size_t gapAt) {
     capacity_ = capacity;
     gapStart_ = std::min(gapAt, length);
     gapEnd_ = capacity - (length - gapStart_);
+    assert(gapInside());
     return true;
 }
 
 void GapBuffer::moveGap(std::size_t pos) {
+    assert(pos <= size());
     if (pos < gapStart_) {
         const std::size_t n = gapStart_ - pos;
         std::memmove(data_.get() + gapEnd_ - n, data_.get() + pos, n);
@@ -49,6 +52,7 @@ void GapBuffer::moveGap(std::size_t pos) {
 }
 
 bool GapBuffer::replace(std::size_t pos, std::size_t count, std::string_view text) {
+    assert(pos <= size() && count <= size() - pos);
     if (!made() && !init()) return false;
     const std::size_t newSize = size() - count + text.size();
     if (newSize > capacity_ && !reallocate(roundUp(newSize), pos)) return false;
@@ -61,10 +65,12 @@ bool GapBuffer::replace(std::size_t pos, std::size_t count, std::string_view tex
     const std::size_t wanted = std::max(kStep, roundUp(newSize) + kStep);
     // Without the smaller block the text simply stays in the larger one.
     if (capacity_ >= wanted + kStep) (void)reallocate(wanted, gapStart_);
+    assert(gapInside() && size() == newSize);
     return true;
 }
 
 std::string GapBuffer::substr(std::size_t pos, std::size_t count) const {
+    assert(pos <= size() && count <= size() - pos);
     std::string out;
     out.reserve(count);
     const std::size_t end = pos + count;

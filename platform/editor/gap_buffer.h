@@ -4,6 +4,7 @@
 // shrinks in steps of 4096 bytes, drawn from the edit-buffer area.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -25,7 +26,10 @@ public:
 
     std::size_t size() const { return capacity_ - (gapEnd_ - gapStart_); }
     std::size_t capacity() const { return capacity_; }
-    char at(std::size_t pos) const { return data_[pos < gapStart_ ? pos : pos + (gapEnd_ - gapStart_)]; }
+    char at(std::size_t pos) const {
+        assert(pos < size());
+        return data_[pos < gapStart_ ? pos : pos + (gapEnd_ - gapStart_)];
+    }
     unsigned char byte(std::size_t pos) const { return static_cast<unsigned char>(at(pos)); }
 
     // Replaces count bytes at pos with text. False, with the text as it
@@ -41,6 +45,9 @@ private:
     static std::size_t roundUp(std::size_t n) { return (n + kStep - 1) / kStep * kStep; }
     [[nodiscard]] bool reallocate(std::size_t capacity, std::size_t gapAt);
     void moveGap(std::size_t pos);
+    // The gap lies within the buffer: the text is data_[0, gapStart_) and
+    // data_[gapEnd_, capacity_).
+    bool gapInside() const { return gapStart_ <= gapEnd_ && gapEnd_ <= capacity_; }
 
     std::unique_ptr<char[]> data_;
     std::size_t capacity_ = 0;

@@ -1,5 +1,7 @@
 #include "line_index.h"
 
+#include <cassert>
+
 bool LineIndex::startsLine(const GapBuffer& text, std::size_t pos) {
     if (pos == 0) return true;
     const char c = text.at(pos - 1);
@@ -28,6 +30,8 @@ void LineIndex::splitAt(std::size_t pos) {
 }
 
 void LineIndex::update(const GapBuffer& text, std::size_t pos, std::size_t removed, std::size_t inserted) {
+    // The index is of the text before the edit.
+    assert(pos + removed <= textSize_ && textSize_ - removed + inserted == text.size());
     // Whether q starts a line depends on the bytes at q - 1 and q, so the
     // starts from pos to the end of the edit are decided anew; the text's
     // start always starts a line.
@@ -38,9 +42,15 @@ void LineIndex::update(const GapBuffer& text, std::size_t pos, std::size_t remov
     textSize_ = text.size();
     for (std::size_t q = low; q <= pos + inserted && q <= textSize_; ++q)
         if (startsLine(text, q)) before_.push_back(q);
+    // The text's start leads, and the first start the edit left as it was
+    // still starts a line.
+    assert(before_.front() == 0);
+    assert(after_.empty() ||
+           (textSize_ - after_.back() > pos + inserted && startsLine(text, textSize_ - after_.back())));
 }
 
 std::size_t LineIndex::start(std::size_t line) const {
+    assert(line < count());
     if (line < before_.size()) return before_[line];
     return textSize_ - after_[after_.size() - 1 - (line - before_.size())];
 }

@@ -24,12 +24,13 @@ constexpr long kMaxFdToClose = 65536;
 // The SIGCHLD handler frees the places of those that ended. The table grows
 // as jobs are queued, with no bound of its own (the system's limit on
 // processes is the bound); it changes only while SIGCHLD is blocked, so the
-// handler never sees it change.
+// handler never sees it change. It is never destroyed: a job may end while
+// the program exits, after the destructors of static objects have run.
 struct Job {
     volatile sig_atomic_t pid;
     const JobQueue* queue;
 };
-std::vector<Job> g_jobs;
+std::vector<Job>& g_jobs = *new std::vector<Job>;
 
 void ReapFinished() {
     for (Job& job : g_jobs) {

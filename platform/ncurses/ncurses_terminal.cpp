@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "curses_include.h"
+#include "drawable_terminal.h"
 #include "locale_charset.h"
 #include "terminal_guard.h"
 #include "terminfo_keys.h"
@@ -88,10 +89,8 @@ bool NcursesTerminal::start(std::string& error) {
         }
     }
     const char* type = std::getenv("TERM");
-    if (type == nullptr || *type == '\0') {
-        error = "TERM is not set: the terminal's type is unknown";
-        return false;
-    }
+    std::optional<TerminalCapabilities> caps = DrawableTerminal(type, error);
+    if (!caps) return false;
 
     // Our handlers go in before curses starts, so that curses installs
     // none of its own. Ctrl-C arrives as a key; SIGINT can only come from
@@ -103,16 +102,11 @@ bool NcursesTerminal::start(std::string& error) {
     guardInstalled_ = true;
     screen_ = newterm(type, out_, in_);
     if (screen_ == nullptr) {
-        error = std::string("unknown terminal type \"") + type + "\"";
+        error = std::string("curses cannot set up the terminal \"") + type + "\"";
         return false;
     }
     set_term(screen_);
     g_open = this;
-    if (TerminfoString("cup").empty()) {
-        error = std::string("the terminal \"") + type + "\" cannot place its cursor";
-        endwin();
-        return false;
-    }
     static bool atExitRegistered = false;
     if (!atExitRegistered) {
         std::atexit(GiveBackAtExit);
@@ -145,7 +139,7 @@ bool NcursesTerminal::start(std::string& error) {
     cursorShape_ = TerminfoString("Ss");
 
     size_ = {COLS, LINES};
-    output_ = TerminalOutput(TerminfoCapabilities(), size_);
+    output_ = TerminalOutput(std::move(*caps), size_);
     clearok(curscr, TRUE);
     wrefresh(stdscr);
     writeRaw(std::string(mouse_ ? kModesOn : kModesOnNoMouse) + (xtermModes_ ? kXtermOn : ""));
@@ -183,26 +177,21 @@ void NcursesTerminal::writeRaw(const std::string& bytes) const {
 }
 
 // What a signal handler writes to give the terminal back: our modes off,
-// the cursor as the user had it, the whole screen as the scroll region,
-// plain attributes, and the normal screen
-// (or, without an alternate screen, the cursor on the last line).
+// the cursor as the user had it, the terminal as the output gives it back,
+// and the normal screen (or, without an alternate screen, a new line below
+// the last).
 void NcursesTerminal::updateRestoreSequence() {
     std::string bytes = mouse_ ? kModesOff : kModesOffNoMouse;
     if (xtermModes_) bytes += kXtermOff;
     if (!cursorShape_.empty()) bytes += kCursorShapeDefault;
-    bytes += TerminfoParam(TerminfoString("csr"), 0, size_.height - 1);
-    bytes += TerminfoString("sgr0");
-    bytes += TerminfoString("cnorm");
-    if (const std::string rmcup = TerminfoString("rmcup"); !rmcup.empty()) {
-        bytes += rmcup;
-    } else if (const std::string cup = TerminfoString("cup"); !cup.empty()) {
-        bytes += TerminfoParam(cup, size_.height - 1, 0) + "\r\n";
-    }
+    bytes += output_.leaveSequence(CursorAfterLeaving::OnLastLine);
+    const std::string rmcup = TerminfoString("rmcup");
+    bytes += rmcup.empty() ? "\r\n" : rmcup;
     terminal_guard::SetRestoreSequence(bytes);
 }
 
 void NcursesTerminal::giveBack() {
-    output_.leave();
+    output_.leave(CursorAfterLeaving::OnLastLine);
     writeRaw(output_.take());
     // Curses did not see what was drawn: it learns where the cursor is.
     mvcur(-1, -1, size_.height - 1, 0);

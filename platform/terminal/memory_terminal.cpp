@@ -140,10 +140,7 @@ void MemoryTerminal::setCursor(int x, int y, bool visible, bool) {
     cursorVisible_ = visible;
 }
 
-void MemoryTerminal::flush() {
-    shown_ = pending_;
-    ++flushes_;
-}
+void MemoryTerminal::flush() { shown_ = pending_; }
 
 bool MemoryTerminal::needsFullRedraw() {
     const bool full = fullRedraw_;

@@ -46,7 +46,6 @@ public:
 
     // Counters for benchmarks and tests of output economy.
     uint64_t cellsWritten() const { return cellsWritten_; }
-    uint64_t flushes() const { return flushes_; }
     // How it scrolls (by default any rectangle), and the scrolls it did.
     void setScrollAbility(ScrollAbility ability) { scrollAbility_ = ability; }
     const std::vector<std::pair<TerminalRect, int>>& scrolls() const { return scrolls_; }
@@ -89,7 +88,6 @@ private:
     bool inStep_ = false;
     uint64_t clock_ = 1000;
     uint64_t cellsWritten_ = 0;
-    uint64_t flushes_ = 0;
     ScrollAbility scrollAbility_{true, true};
     std::vector<std::pair<TerminalRect, int>> scrolls_;
     int cursorX_ = 0, cursorY_ = 0;

@@ -2,6 +2,7 @@
 // last sent, so that a terminal receives only the cells that changed.
 #pragma once
 
+#include <cassert>
 #include <vector>
 
 #include "cell.h"
@@ -18,8 +19,8 @@ public:
     // Resizes the frame; every cell becomes blank and is sent anew.
     void resize(TerminalSize size);
 
-    Cell& at(int x, int y) { return cells_[static_cast<std::size_t>(y * size_.width + x)]; }
-    const Cell& at(int x, int y) const { return cells_[static_cast<std::size_t>(y * size_.width + x)]; }
+    Cell& at(int x, int y) { return cells_[index(x, y)]; }
+    const Cell& at(int x, int y) const { return cells_[index(x, y)]; }
 
     void setCursor(int x, int y, bool visible, bool block) {
         cursorX_ = x;
@@ -47,8 +48,12 @@ private:
         TerminalRect rect;
         int lines;
     };
+    std::size_t index(int x, int y) const {
+        assert(x >= 0 && x < size_.width && y >= 0 && y < size_.height);
+        return static_cast<std::size_t>(y * size_.width + x);
+    }
     void scrollWherePays(Terminal& terminal, Move move);
-    Cell& sent(int x, int y) { return sent_[static_cast<std::size_t>(y * size_.width + x)]; }
+    Cell& sent(int x, int y) { return sent_[index(x, y)]; }
 
     TerminalSize size_;
     std::vector<Cell> cells_;

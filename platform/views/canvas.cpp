@@ -1,9 +1,17 @@
 #include "canvas.h"
 
+#include <cassert>
+
 #include "text.h"
 
 Canvas::Canvas(Screen& screen, TPoint origin, TRect clip) : screen_(&screen), origin_(origin), clip_(clip) {
     clip_.intersect(TRect(0, 0, screen.width(), screen.height()));
+}
+
+Cell& Canvas::clipped(int sx, int sy) {
+    assert(visible(sx, sy) && clip_.a.x >= 0 && clip_.a.y >= 0 && clip_.b.x <= screen_->width() &&
+           clip_.b.y <= screen_->height());
+    return screen_->at(sx, sy);
 }
 
 Canvas Canvas::sub(const TRect& bounds) const {
@@ -33,10 +41,10 @@ void Canvas::put(int x, int y, char32_t ch, Attr attr) {
     }
     if (!visible(sx, sy)) return;
     breakWide(sx, sy);
-    screen_->at(sx, sy) = Cell{ch, attr};
+    clipped(sx, sy) = Cell{ch, attr};
     if (width == 2) {
         breakWide(sx + 1, sy);
-        screen_->at(sx + 1, sy) = Cell{Cell::kWideTail, attr};
+        clipped(sx + 1, sy) = Cell{Cell::kWideTail, attr};
     }
 }
 
@@ -77,7 +85,7 @@ void Canvas::fill(int x, int y, int width, int height, char32_t ch, Attr attr) {
 void Canvas::recolor(int x, int y, Attr attr) {
     const int sx = origin_.x + x;
     const int sy = origin_.y + y;
-    if (visible(sx, sy)) screen_->at(sx, sy).attr = attr;
+    if (visible(sx, sy)) clipped(sx, sy).attr = attr;
 }
 
 int HotTextWidth(std::string_view s) {

@@ -40,6 +40,8 @@ public:
 
 private:
     bool visible(int sx, int sy) const { return clip_.contains({sx, sy}); }
+    // A cell of the clip, which lies on the screen.
+    Cell& clipped(int sx, int sy);
     void breakWide(int sx, int sy);
 
     Screen* screen_;

@@ -56,13 +56,6 @@ struct TRect {
         b.y = std::min(b.y, r.b.y);
         return *this;
     }
-    TRect& unite(const TRect& r) {
-        a.x = std::min(a.x, r.a.x);
-        a.y = std::min(a.y, r.a.y);
-        b.x = std::max(b.x, r.b.x);
-        b.y = std::max(b.y, r.b.y);
-        return *this;
-    }
     bool contains(const TPoint& p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
     bool empty() const { return a.x >= b.x || a.y >= b.y; }
 

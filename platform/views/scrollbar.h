@@ -15,7 +15,6 @@ public:
 
     void setParams(int value, int min, int max, int pageStep, int arrowStep);
     void setRange(int min, int max) { setParams(value, min, max, pgStep, arStep); }
-    void setStep(int pageStep, int arrowStep) { setParams(value, minVal, maxVal, pageStep, arrowStep); }
     void setValue(int v) { setParams(v, minVal, maxVal, pgStep, arStep); }
 
     int value = 0;

@@ -207,6 +207,41 @@ TRect Confine(TRect r, uint8_t mode, const TRect& limits, TPoint minSize, TPoint
     return TRect(x, y, x + w, y + h);
 }
 
+// Where a cursor key moves or grows a dragged rectangle: by a cell, by eight
+// cells sideways with Ctrl; Home, End, PgUp and PgDn move it to an edge of
+// limits.
+TRect KeyedBounds(TRect r, KeyCode key, bool grow, bool move, const TRect& limits) {
+    int dx = 0, dy = 0;
+    switch (key) {
+        case kbLeft: dx = -1; break;
+        case kbRight: dx = 1; break;
+        case kbUp: dy = -1; break;
+        case kbDown: dy = 1; break;
+        case kbCtrlLeft: dx = -8; break;
+        case kbCtrlRight: dx = 8; break;
+        case kbHome:
+            if (move) r.move(limits.a.x - r.a.x, 0);
+            break;
+        case kbEnd:
+            if (move) r.move(limits.b.x - r.b.x, 0);
+            break;
+        case kbPgUp:
+            if (move) r.move(0, limits.a.y - r.a.y);
+            break;
+        case kbPgDn:
+            if (move) r.move(0, limits.b.y - r.b.y);
+            break;
+        default: break;
+    }
+    if (grow) {
+        r.b.x += dx;
+        r.b.y += dy;
+    } else if (move) {
+        r.move(dx, dy);
+    }
+    return r;
+}
+
 }  // namespace
 
 void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize) {
@@ -232,43 +267,15 @@ void TView::dragView(TEvent& event, uint8_t mode, TRect limits, TPoint minSize, 
             getEvent(event);
             if (event.what == evMouseDown || event.what == evNothing) break;
             if (event.what != evKeyDown) continue;
-            TRect r = getBounds();
+            const KeyCode key = event.keyDown.keyCode;
+            if (key == kbEnter) break;
+            if (key == kbEsc) {
+                apply(saved);
+                break;
+            }
             const bool grow = (event.keyDown.modifiers & kbShift) != 0 && (mode & dmDragGrow);
             const bool move = !grow && (mode & dmDragMove);
-            int dx = 0, dy = 0;
-            switch (event.keyDown.keyCode) {
-                case kbLeft: dx = -1; break;
-                case kbRight: dx = 1; break;
-                case kbUp: dy = -1; break;
-                case kbDown: dy = 1; break;
-                case kbCtrlLeft: dx = -8; break;
-                case kbCtrlRight: dx = 8; break;
-                case kbHome:
-                    if (move) r.move(limits.a.x - r.a.x, 0);
-                    break;
-                case kbEnd:
-                    if (move) r.move(limits.b.x - r.b.x, 0);
-                    break;
-                case kbPgUp:
-                    if (move) r.move(0, limits.a.y - r.a.y);
-                    break;
-                case kbPgDn:
-                    if (move) r.move(0, limits.b.y - r.b.y);
-                    break;
-                case kbEnter: setState(sfDragging, false); return;
-                case kbEsc:
-                    apply(saved);
-                    setState(sfDragging, false);
-                    return;
-                default: break;
-            }
-            if (grow) {
-                r.b.x += dx;
-                r.b.y += dy;
-            } else if (move) {
-                r.move(dx, dy);
-            }
-            apply(r);
+            apply(KeyedBounds(getBounds(), key, grow, move, limits));
         }
     }
     setState(sfDragging, false);

@@ -107,7 +107,6 @@ public:
     Attr color(ColorRole role) const { return ColorOf(role, windowPalette()); }
     void setCursor(int x, int y) { cursor = {x, y}; }
     void showCursor() { setState(sfCursorVis, true); }
-    void hideCursor() { setState(sfCursorVis, false); }
     void blockCursor() { setState(sfCursorIns, true); }
     void normalCursor() { setState(sfCursorIns, false); }
 

@@ -25,6 +25,14 @@ TerminalCapabilities DumbWithCursor() {
     return entry;
 }
 
+// A terminal that names its colours in the PC order only.
+TerminalCapabilities PcColoursOnly(TerminalCapabilities entry) {
+    EXPECT_FALSE(entry.setf.empty() || entry.setb.empty());
+    entry.setaf.clear();
+    entry.setab.clear();
+    return entry;
+}
+
 constexpr Attribute kBanner = Attribute::Pc(0x4F);
 constexpr Attribute kUpperPanel = Attribute::Pc(0x1E);
 constexpr Attribute kValue = Attribute::Pc(0x74);
@@ -95,14 +103,22 @@ TEST(TerminalRendererTest, EveryTerminalShowsTheScreenInTheColoursAndAttributesI
         {"tmux-256color", EntryOf, {15, 1}, {11, 4}, {1, 7}, {4, 6}},
         // 8 colours: bright foregrounds bold.
         {"linux", EntryOf, {7, 1, true}, {3, 4, true}, {1, 7}, {4, 6}},
+        // 8 colours named in the PC order only (setf, setb): the same.
+        {"xterm",
+         [](const char* type) { return PcColoursOnly(EntryOf(type)); },
+         {7, 1, true},
+         {3, 4, true},
+         {1, 7},
+         {4, 6}},
         // No colours: light backgrounds reversed, bright foregrounds bold.
         {"vt100", EntryOf, {-1, -1, true}, {-1, -1, true}, {-1, -1, false, true}, {}},
         {"dumb-with-cursor", [](const char*) { return DumbWithCursor(); }, {}, {}, {}, {}},
     };
     for (const TerminalCase& c : cases) {
         SCOPED_TRACE(c.type);
-        TerminalRenderer renderer(c.entry(c.type));
-        ASSERT_TRUE(renderer.CanShow());
+        const TerminalCapabilities entry = c.entry(c.type);
+        ASSERT_FALSE(entry.cup.empty()) << "it places its cursor";
+        TerminalRenderer renderer(entry);
         const bool dumb = std::string(c.type) == "dumb-with-cursor";
         EmulatedScreen terminal(80, 25);
         TextScreen screen = SourcePrompt();
@@ -216,7 +232,7 @@ TEST(TerminalRendererTest, SmallTerminalShowsThePartAroundTheCursor) {
     EXPECT_EQ(bigger.text(0, 16, 4), "row ");
 }
 
-TEST(TerminalRendererTest, CharactersTheTerminalCannotShowInOneColumnBecomeQuestionMarks) {
+TEST(TerminalRendererTest, CharactersTheTerminalCannotShowInOneColumnBecomeReplacementCharacters) {
     TextScreen screen;
     screen.Put(U'\x01');
     screen.Put(U'\u0085');
@@ -225,10 +241,11 @@ TEST(TerminalRendererTest, CharactersTheTerminalCannotShowInOneColumnBecomeQuest
     TerminalRenderer renderer(EntryOf("xterm-256color"));
     EmulatedScreen terminal(80, 25);
     terminal.write(renderer.Render(screen, {80, 25}));
-    EXPECT_EQ(terminal.text(0, 0, 5), "??\u00e9? ");
+    EXPECT_EQ(terminal.text(0, 0, 5), "\uFFFD\uFFFD\u00e9\uFFFD ");
 }
 
-// Widths are those the full-screen framework lays text out with.
+// Widths are those the full-screen framework lays text out with; a mark
+// shows on a blank of its own, as it does there.
 TEST(TerminalRendererTest, OnlyCharactersOfOneColumnAreSentAsThemselves) {
     TextScreen screen;
     screen.Write("\xC3\xA9\xE2\x95\x90");  // e acute, a double horizontal line
@@ -236,7 +253,7 @@ TEST(TerminalRendererTest, OnlyCharactersOfOneColumnAreSentAsThemselves) {
     TerminalRenderer renderer(EntryOf("xterm-256color"));
     EmulatedScreen terminal(80, 25);
     terminal.write(renderer.Render(screen, {80, 25}));
-    EXPECT_EQ(terminal.text(0, 0, 8), "\u00e9\u2550????? ");
+    EXPECT_EQ(terminal.text(0, 0, 8), "\u00e9\u2550\uFFFD\uFFFD \u0301 \u200D\uFFFD ");
 }
 
 }  // namespace

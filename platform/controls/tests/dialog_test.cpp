@@ -12,6 +12,7 @@
 #include "short_string.h"
 #include "static_text.h"
 #include "testing/test_program.h"
+#include "window.h"
 
 namespace {
 
@@ -241,6 +242,18 @@ TEST_F(DialogTest, HistoryIsSharedByNumberMostRecentFirstWithoutRepeats) {
     });
     EXPECT_EQ(run(*f.dialog, &rec), cmOK);
     EXPECT_EQ(rec.find.str(), "moon");
+}
+
+// Whatever the modal view, a line whose view was cancelled is not kept.
+TEST_F(DialogTest, HistoryKeepsNothingOfAModalViewEndedByCancel) {
+    TWindow window(TRect(0, 0, 40, 6), "Find", 0);
+    auto* line = window.insert(std::make_unique<TInputLine>(TRect(2, 2, 30, 3), 80));
+    window.insert(std::make_unique<THistory>(TRect(30, 2, 33, 3), line, 212));
+    window.selectNext(false);
+    term.type("spoon").then([&] { window.endModal(cmCancel); });
+    EXPECT_EQ(TProgram::deskTop->execView(window), cmCancel);
+    EXPECT_EQ(line->data, "spoon");
+    EXPECT_TRUE(HistoryEntries(212).empty());
 }
 
 TEST(HistoryList, AnEntryAddedAgainMovesToTheFrontEvenWhenTakenFromTheList) {

@@ -39,6 +39,7 @@ TEST(Wildcard, MatchesWithoutRegardToCase) {
         {"*.Rhy", "rhy", false},     {"p?em.*", "poem.txt", true}, {"p?em.*", "poem", true},
         {"*.*", "Makefile", true},   {"*", ".profile", true},      {"a*b*c", "aXbYbZc", true},
         {"a*b*c", "aXbYbZ", false},  {"?.txt", "é.txt", true},     {"", "", true},
+        {"a**", "a", true},
     };
     for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }

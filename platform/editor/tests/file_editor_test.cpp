@@ -165,6 +165,14 @@ TEST(FileEditor, AFileNamedLikeItsBackupIsNotDeletedBySaving) {
     s.run();
     EXPECT_TRUE(s.ed.save());
     EXPECT_EQ(ReadFileBytes(name), "kept!\n");
+
+    // With another name, it is written where it stands, under both names.
+    ASSERT_EQ(::link(name.c_str(), (dir / "twin.txt").c_str()), 0);
+    s.term.type("?");
+    s.run();
+    EXPECT_TRUE(s.ed.save());
+    EXPECT_EQ(ReadFileBytes(name), "kept!?\n");
+    EXPECT_EQ(ReadFileBytes(dir / "twin.txt"), "kept!?\n");
 }
 
 TEST(FileEditor, SaveAsAsksForANameAndRetitlesTheWindow) {

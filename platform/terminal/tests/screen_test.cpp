@@ -53,6 +53,10 @@ TEST(Screen, NeverSplitsAWideCharacterFromItsTail) {
     screen.present(term);
     EXPECT_EQ(term.cellsWritten(), before + 2);
     EXPECT_EQ(term.rowText(0), "  \u65E5      ");
+
+    screen.at(2, 0).ch = U'\u6708';  // another wide character: its tail stays the same
+    screen.present(term);
+    EXPECT_EQ(term.cellsWritten(), before + 4) << "the tail is sent with its character";
 }
 
 namespace {

@@ -10,7 +10,6 @@
 #include "text.h"
 
 #include <term.h>  // last: it defines many short macro names
-#include "curses_include.h"
 
 namespace {
 
@@ -161,7 +160,7 @@ TEST(TerminalOutput, AMovedRectangleIsScrolledByTheTerminal) {
         {"xterm-256color", {1, 1, 20, 9}, &TerminalCapabilities::smglr},
         {"xterm-256color", {0, 1, 30, 9}, &TerminalCapabilities::csr},
         {"tmux-256color", {1, 1, 20, 9}, &TerminalCapabilities::csr},
-        {"ansi", {0, 1, 30, 9}, &TerminalCapabilities::dl},
+        {"ansi", {0, 1, 30, 9}, &TerminalCapabilities::dl1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -171,16 +170,24 @@ TEST(TerminalOutput, AMovedRectangleIsScrolledByTheTerminal) {
         for (int y = 0; y < 12; ++y) Put(frame, 0, y, U"\u2551", 0x1F);
         Lines(frame, c.view, 0, 0x1E);
         frame.present(term);
+        std::string scrolling;  // every frame sent since
         for (int line = 1; line <= 3; ++line) {
             Lines(frame, c.view, line, 0x1E);
             frame.moved(c.view, -1);
             frame.present(term);
             ASSERT_TRUE(ShowsFrame(term, frame)) << Escaped(term.lastFrame());
+            scrolling += term.lastFrame();
         }
         const std::string sent = term.lastFrame();
         const std::string& used = caps.*c.scrolling;
         ASSERT_FALSE(used.empty());
-        EXPECT_NE(sent.find(used.substr(0, used.find('%'))), std::string::npos) << Escaped(sent);
+        // The rectangle's rows as the scroll region, its columns as the
+        // margins, or a line deleted.
+        const std::string set =
+            c.scrolling == &TerminalCapabilities::csr     ? tiparm(used.c_str(), c.view.top, c.view.bottom - 1)
+            : c.scrolling == &TerminalCapabilities::smglr ? tiparm(used.c_str(), c.view.left, c.view.right - 1)
+                                                          : used;
+        EXPECT_NE(scrolling.find(set), std::string::npos) << Escaped(scrolling);
         const int cameIn = term.scrollAbility().anyWidth ? c.view.width() : 30;
         EXPECT_LT(sent.size(), static_cast<std::size_t>(cameIn + 40)) << Escaped(sent);
     }
@@ -219,5 +226,65 @@ TEST(TerminalOutput, WhatATerminalMayNotShowAsItIsBecomesAReplacementCharacter) 
         frame.present(term);
         EXPECT_EQ(term.screen().text(1, 0, static_cast<int>(c.cells.size())), c.shown) << Escaped(term.lastFrame());
         EXPECT_EQ(term.screen().cell(static_cast<int>(c.cells.size()), 0).text, "b");
+    }
+}
+
+// Once a scroll region is set, a motion up or down is relative only where
+// no margin of the region stops it short (the emulator lets the cursor pass
+// the margins, as real terminals do not).
+TEST(TerminalOutput, ACursorMotionIsNeverStoppedByAMarginOfTheScrollRegion) {
+    struct Case {
+        const char* what;
+        int fromRow, toRow;
+        bool relative;
+    };
+    const Case cases[] = {
+        {"down out of the region", 4, 9, false},        {"up out of the region", 5, 0, false},
+        {"down within the region", 2, 5, true},         {"down below the region", 8, 11, true},
+        {"up into the region from below", 10, 2, true},
+    };
+    // Without vpa, up and down are the shortest motions there are.
+    const TerminalCapabilities caps = CapabilitiesOf("vt100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalOutput output(caps, {30, 12});
+        output.scroll({0, 1, 30, 7}, -1);  // the region: rows 1 to 6
+        output.moveCursor(3, c.fromRow);
+        output.take();
+        const int by = c.toRow - c.fromRow;
+        const std::string relative = by > 0 ? tiparm(caps.cud.c_str(), by) : tiparm(caps.cuu.c_str(), -by);
+        const std::string motion = c.relative ? relative : tiparm(caps.cup.c_str(), c.toRow, 3);
+        output.moveCursor(3, c.toRow);
+        EXPECT_EQ(Escaped(output.take()), Escaped(motion));
+    }
+}
+
+// After the last column the cursor waits to wrap; a motion that sets its
+// column, or one up or down, sets it going again, where some terminals
+// keep it waiting through vpa and through ri as cuu1 (tmux), so that the
+// next character would land on the next line.
+TEST(TerminalOutput, ACursorWaitingToWrapMovesOnlyByMotionsThatEndTheWait) {
+    const TerminalCapabilities caps = CapabilitiesOf("screen");  // cuu1 is ri
+    ASSERT_FALSE(caps.cuu1.empty() || caps.vpa.empty());
+    struct Case {
+        const char* what;
+        int x, y;
+        std::string motion;
+    };
+    const Case cases[] = {
+        {"up a line", 29, 4, tiparm(caps.cuu.c_str(), 1)},
+        {"down", 29, 7, tiparm(caps.cud.c_str(), 2)},
+        {"the same cell", 29, 5, tiparm(caps.hpa.c_str(), 29)},
+        {"the next line's start", 0, 6, caps.cr + tiparm(caps.cud.c_str(), 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalOutput output(caps, {30, 12});
+        output.scroll({0, 1, 30, 9}, -1);  // the region: rows 1 to 8
+        const Cell x{U'x', 0x07};
+        output.writeCells(29, 5, std::span<const Cell>(&x, 1));
+        output.take();
+        output.moveCursor(c.x, c.y);
+        EXPECT_EQ(Escaped(output.take()), Escaped(c.motion));
     }
 }

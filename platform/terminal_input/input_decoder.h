@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ struct DecoderOptions {
     std::vector<KeySequence> sequences;
 };
 
+struct ControlSequence;
+
 class InputDecoder {
 public:
     explicit InputDecoder(DecoderOptions options = {});
@@ -74,6 +77,10 @@ private:
     std::size_t decodeOne(std::string_view in, bool force);
     std::size_t decodeEscape(std::string_view in, bool force, uint16_t extraModifiers);
     std::size_t decodeCsi(std::string_view in, bool force, uint16_t extraModifiers);
+    std::optional<std::size_t> decodeCsiKey(std::string_view in, const ControlSequence& csi, bool force,
+                                            uint16_t extraModifiers);
+    std::size_t decodeOldMouse(std::string_view in, const ControlSequence& csi, bool force);
+    std::optional<std::size_t> decodeTilde(const ControlSequence& csi, uint16_t extraModifiers);
     std::size_t decodeSs3(std::string_view in, bool force, uint16_t extraModifiers);
     std::size_t decodeText(std::string_view in, bool force, uint16_t extraModifiers);
     // A terminfo sequence at the start of in: its length, 0 if none, or

@@ -1,6 +1,7 @@
 #include "input_decoder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "text.h"
 
@@ -181,122 +182,123 @@ std::size_t InputDecoder::decodeEscape(std::string_view in, bool force, uint16_t
     return used == 0 ? 0 : used + 1;
 }
 
-std::size_t InputDecoder::decodeCsi(std::string_view in, bool force, uint16_t mods) {
-    // ESC [ [ A .. ESC [ [ E: F1..F5 on the Linux console.
-    if (in.size() >= 3 && in[2] == '[') {
-        if (in.size() == 3) {
-            if (!force) return 0;
-            emit(CharKeyEvent('[', mods | kbAltShift));
-            return 2;
-        }
-        if (in[3] >= 'A' && in[3] <= 'E') {
-            emitKey(FunctionKey(in[3] - 'A'), mods);
-            return 4;
-        }
-        const std::size_t seq = matchSequence(in, mods);
-        return (seq != kMaybe && seq > 0) ? seq : 4;
-    }
-
-    // ESC [ <marker> params <intermediates> final
-    std::size_t pos = 2;
-    char marker = 0;
-    if (pos < in.size() && (in[pos] == '<' || in[pos] == '=' || in[pos] == '>' || in[pos] == '?')) marker = in[pos++];
-    std::vector<int> params;
-    int current = -1;
-    bool inSubParameter = false, intermediate = false, hasParams = false;
+// A control sequence after "ESC [": what it says, and what the decoder takes
+// of the bytes for it.
+struct ControlSequence {
+    enum class End : uint8_t {
+        Final,   // a final byte ends it
+        Short,   // the bytes ran out before one
+        Broken,  // at a byte that cannot stand in a sequence
+    };
+    End end = End::Short;
+    std::size_t length = 0;  // through the final byte; for Broken, up to the byte
+    char marker = 0;         // '<', '=', '>' or '?' before the parameters; '[' the Linux console's form
     char final = 0;
+    bool intermediate = false;
+    bool hasParams = false;
+    std::vector<int> params;  // -1 for one left out
+
+    int param(std::size_t i, int fallback) const { return i < params.size() && params[i] >= 0 ? params[i] : fallback; }
+};
+
+namespace {
+
+// ESC [ <marker> params <intermediates> final. Of colon-separated values
+// only the first counts. rxvt's Shift keys end in '$', elsewhere an
+// intermediate byte. The Linux console's F1..F5, ESC [ [ A .. ESC [ [ E,
+// carry one byte after a second '['.
+ControlSequence ReadControlSequence(std::string_view in) {
+    ControlSequence csi;
+    std::size_t pos = 2;
+    if (pos < in.size() && in[pos] == '[') {
+        csi.marker = '[';
+        if (in.size() < 4) return csi;
+        csi.end = ControlSequence::End::Final;
+        csi.final = in[3];
+        csi.length = 4;
+        return csi;
+    }
+    if (pos < in.size() && (in[pos] == '<' || in[pos] == '=' || in[pos] == '>' || in[pos] == '?'))
+        csi.marker = in[pos++];
+    int current = -1;
+    bool inSubParameter = false;
     for (; pos < in.size(); ++pos) {
         const char ch = in[pos];
         if (IsDigit(ch)) {
-            hasParams = true;
+            csi.hasParams = true;
             if (!inSubParameter) current = std::min((current < 0 ? 0 : current) * 10 + (ch - '0'), 1 << 24);
         } else if (ch == ';') {
-            hasParams = true;
-            params.push_back(current);
+            csi.hasParams = true;
+            csi.params.push_back(current);
             current = -1;
             inSubParameter = false;
         } else if (ch == ':') {
-            inSubParameter = true;  // only the first of colon-separated values counts
-        } else if (ch == '$' && marker == 0) {
-            final = ch;  // rxvt's Shift keys end in '$', elsewhere an intermediate
-            break;
+            inSubParameter = true;
+        } else if ((ch == '$' && csi.marker == 0) || (ch >= 0x40 && ch <= 0x7E)) {
+            csi.end = ControlSequence::End::Final;
+            csi.final = ch;
+            csi.length = pos + 1;
+            if (csi.hasParams) csi.params.push_back(current);
+            return csi;
         } else if (ch >= 0x20 && ch <= 0x2F) {
-            intermediate = true;
-        } else if (ch >= 0x40 && ch <= 0x7E) {
-            final = ch;
-            break;
+            csi.intermediate = true;
         } else {
-            // A byte that cannot stand in a sequence: Esc [ was Alt-[ after
-            // all, or what came so far is dropped.
-            if (pos > 2) return pos;
-            emit(CharKeyEvent('[', mods | kbAltShift));
-            return 2;
+            csi.end = ControlSequence::End::Broken;
+            csi.length = pos;
+            return csi;
         }
     }
-    if (final == 0) {
-        if (!force) return 0;
+    return csi;
+}
+
+}  // namespace
+
+std::size_t InputDecoder::decodeCsi(std::string_view in, bool force, uint16_t mods) {
+    const ControlSequence csi = ReadControlSequence(in);
+    if (csi.end == ControlSequence::End::Short && !force) return 0;
+    if (csi.end != ControlSequence::End::Final) {
+        // No sequence after all: what came of one is dropped, or Esc [ was
+        // Alt-[.
+        if (csi.end == ControlSequence::End::Broken && csi.length > 2) return csi.length;
         emit(CharKeyEvent('[', mods | kbAltShift));
         return 2;
     }
-    const std::size_t len = pos + 1;
-    if (len > 64) return len;  // no key is that long
-    if (hasParams) params.push_back(current);
-    auto param = [&](std::size_t i, int fallback) {
-        return i < params.size() && params[i] >= 0 ? params[i] : fallback;
-    };
-    const uint16_t keyMods = mods | ModifiersFromXterm(param(1, 1));
+    if (csi.length > 64) return csi.length;  // no key is that long
+    if (const std::optional<std::size_t> used = decodeCsiKey(in, csi, force, mods)) return *used;
+    const std::size_t seq = matchSequence(in, mods);
+    return (seq != kMaybe && seq > 0) ? seq : csi.length;
+}
 
-    if (marker == '<' && (final == 'M' || final == 'm') && !intermediate) {
-        mouse(param(0, 0), param(1, 1), param(2, 1), final == 'm', true);
+// The sequences the decoder knows itself: their length (0 while a mouse
+// report may still be coming), nothing for one it does not know.
+std::optional<std::size_t> InputDecoder::decodeCsiKey(std::string_view in, const ControlSequence& csi, bool force,
+                                                      uint16_t mods) {
+    const std::size_t len = csi.length;
+    if (csi.marker == '[') {
+        if (csi.final < 'A' || csi.final > 'E') return std::nullopt;
+        emitKey(FunctionKey(csi.final - 'A'), mods);
         return len;
     }
-    if (marker != 0 || intermediate) return len;  // replies to queries, nothing typed
+    if (csi.marker == '<' && (csi.final == 'M' || csi.final == 'm') && !csi.intermediate) {
+        mouse(csi.param(0, 0), csi.param(1, 1), csi.param(2, 1), csi.final == 'm', true);
+        return len;
+    }
+    if (csi.marker != 0 || csi.intermediate) return len;  // replies to queries, nothing typed
 
+    const uint16_t keyMods = mods | ModifiersFromXterm(csi.param(1, 1));
     NamedKey key;
-    switch (final) {
-        case 'M':
-            if (!hasParams) {
-                // X10 mouse: three bytes, each value + 32.
-                if (in.size() < len + 3) {
-                    if (!force) return 0;
-                    return std::min(in.size(), len + 3);
-                }
-                mouse(static_cast<unsigned char>(in[len]) - 32, static_cast<unsigned char>(in[len + 1]) - 32,
-                      static_cast<unsigned char>(in[len + 2]) - 32, false, false);
-                return len + 3;
-            }
-            mouse(param(0, 32) - 32, param(1, 1), param(2, 1), false, false);  // rxvt 1015
-            return len;
-        case '~': {
-            const int n = param(0, 0);
-            if (n == 200) {
-                inPaste_ = true;
-                paste_.clear();
-                return len;
-            }
-            if (n == 27 && params.size() >= 3) {  // xterm modifyOtherKeys
-                const auto code = static_cast<char32_t>(param(2, 0));
-                if (IsUnicodeScalar(code)) emit(CharKeyEvent(code, keyMods));
-                return len;
-            }
-            if (TildeKey(n, key)) {
-                emitKey(key, keyMods);
-                return len;
-            }
-            break;
-        }
+    switch (csi.final) {
+        case 'M': return decodeOldMouse(in, csi, force);
+        case '~': return decodeTilde(csi, mods);
         case '^':
         case '$':
         case '@':  // rxvt: Ctrl, Shift, Ctrl+Shift
-            if (TildeKey(param(0, 0), key)) {
-                const uint16_t m = final == '^' ? kbCtrlShift : final == '$' ? kbShift : kbCtrlShift | kbShift;
-                emitKey(key, mods | m);
-                return len;
-            }
-            break;
+            if (!TildeKey(csi.param(0, 0), key)) return std::nullopt;
+            emitKey(key, mods | (csi.final == '^' ? kbCtrlShift : csi.final == '$' ? kbShift : kbCtrlShift | kbShift));
+            return len;
         case 'Z': emitKey(NamedKey::Tab, keyMods | kbShift); return len;
         case 'u': {  // "CSI code ; modifiers u"
-            const auto code = static_cast<char32_t>(param(0, 0));
+            const auto code = static_cast<char32_t>(csi.param(0, 0));
             if (code > 0 && code < 0xE000 && IsUnicodeScalar(code)) emit(CharKeyEvent(code, keyMods));
             return len;
         }
@@ -305,18 +307,49 @@ std::size_t InputDecoder::decodeCsi(std::string_view in, bool force, uint16_t mo
         case 'E':  // the keypad's middle key
             return len;
         default:
-            if (LetterKey(final, key)) {
+            if (LetterKey(csi.final, key)) {
                 emitKey(key, keyMods);
-                return len;
-            }
-            if (RxvtArrow(final, key)) {
+            } else if (RxvtArrow(csi.final, key)) {
                 emitKey(key, mods | kbShift);
-                return len;
+            } else {
+                return std::nullopt;
             }
-            break;
+            return len;
     }
-    const std::size_t seq = matchSequence(in, mods);
-    return (seq != kMaybe && seq > 0) ? seq : len;
+}
+
+// "CSI M" and three bytes, each value + 32 (X10); "CSI code ; x ; y M"
+// (rxvt's 1015).
+std::size_t InputDecoder::decodeOldMouse(std::string_view in, const ControlSequence& csi, bool force) {
+    const std::size_t len = csi.length;
+    if (csi.hasParams) {
+        mouse(csi.param(0, 32) - 32, csi.param(1, 1), csi.param(2, 1), false, false);
+        return len;
+    }
+    if (in.size() < len + 3) return force ? std::min(in.size(), len + 3) : 0;
+    const auto value = [&](std::size_t i) { return static_cast<unsigned char>(in[len + i]) - 32; };
+    mouse(value(0), value(1), value(2), false, false);
+    return len + 3;
+}
+
+// "CSI n ~" and "CSI n ; modifiers ~": a key, the start of a paste, or a
+// character with modifiers (xterm's modifyOtherKeys).
+std::optional<std::size_t> InputDecoder::decodeTilde(const ControlSequence& csi, uint16_t mods) {
+    const int n = csi.param(0, 0);
+    const uint16_t keyMods = mods | ModifiersFromXterm(csi.param(1, 1));
+    NamedKey key;
+    if (n == 200) {
+        inPaste_ = true;
+        paste_.clear();
+    } else if (n == 27 && csi.params.size() >= 3) {
+        const auto code = static_cast<char32_t>(csi.param(2, 0));
+        if (IsUnicodeScalar(code)) emit(CharKeyEvent(code, keyMods));
+    } else if (TildeKey(n, key)) {
+        emitKey(key, keyMods);
+    } else {
+        return std::nullopt;
+    }
+    return csi.length;
 }
 
 std::size_t InputDecoder::decodeSs3(std::string_view in, bool force, uint16_t mods) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "curses_include.h"
-
 #include <term.h>  // last: it defines many short macro names
 
 std::string TerminfoString(const char* name) {
@@ -18,6 +16,13 @@ std::string TerminfoString(const char* name) {
     return s;
 }
 
+namespace {
+
+// What the calls of the terminfo library return when they succeed (curses'
+// OK).
+constexpr int kSucceeded = 0;
+
+// The capabilities of the terminal set up last (setupterm).
 TerminalCapabilities TerminfoCapabilities() {
     TerminalCapabilities c;
     c.cup = TerminfoString("cup");
@@ -29,6 +34,7 @@ TerminalCapabilities TerminfoCapabilities() {
     c.cud = TerminfoString("cud");
     c.cuf1 = TerminfoString("cuf1");
     c.cub1 = TerminfoString("cub1");
+    c.cuu1 = TerminfoString("cuu1");
     c.cr = TerminfoString("cr");
     c.sgr0 = TerminfoString("sgr0");
     c.bold = TerminfoString("bold");
@@ -67,9 +73,11 @@ TerminalCapabilities TerminfoCapabilities() {
     return c;
 }
 
+}  // namespace
+
 std::optional<TerminalCapabilities> CapabilitiesOfType(const char* type) {
     int status = 0;
-    if (type == nullptr || *type == '\0' || setupterm(type, -1, &status) != OK) return std::nullopt;
+    if (type == nullptr || *type == '\0' || setupterm(type, -1, &status) != kSucceeded) return std::nullopt;
     TerminalCapabilities capabilities = TerminfoCapabilities();
     del_curterm(cur_term);
     return capabilities;

@@ -7,14 +7,13 @@
 #include "terminfo_keys.h"
 
 #include <term.h>  // last: it defines many short macro names
-#include "curses_include.h"
 
 namespace {
 
 // The decoder options for a terminal type from the terminfo database.
 DecoderOptions OptionsFor(const char* type) {
     int status = 0;
-    if (setupterm(type, -1, &status) != OK) return {};
+    if (setupterm(type, -1, &status) != 0) return {};
     DecoderOptions options = TerminfoDecoderOptions();
     del_curterm(cur_term);
     return options;
