@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "lookup_support.h"
 #include "rhyme_engine.h"
 #include "sample_data.h"
 #include "scratch_dir.h"
@@ -27,22 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kWordCount = 10000;
+using lookupbench::kWordCount;
 
 struct BenchData {
     std::string dir;
     std::vector<std::string> words;
     std::unique_ptr<ScratchDir> generated;  // made-up data, removed at exit
 };
-
-void ReadWords(const fs::path& path, std::vector<std::string>& words) {
-    std::ifstream in(path);
-    for (std::string line; words.size() < kWordCount && std::getline(in, line);) {
-        bool letters = !line.empty();
-        for (char c : line) letters = letters && c >= 'a' && c <= 'z';
-        if (letters) words.push_back(line);
-    }
-}
 
 const BenchData& Data() {
     static BenchData data = [] {
@@ -65,15 +56,7 @@ const BenchData& Data() {
             for (std::size_t i = 0; i < count; ++i)
                 d.words.push_back(sample.index[i * sample.index.size() / count].word);
         }
-        if (const char* words = std::getenv("RHYME_BENCH_WORDS"); words && *words) {
-            d.words.clear();
-            ReadWords(words, d.words);
-        } else if (d.words.empty() && fs::exists(fs::path(d.dir) / "bench-words.txt")) {
-            ReadWords(fs::path(d.dir) / "bench-words.txt", d.words);
-        } else if (d.words.empty()) {
-            for (const char* level : {"10", "20", "35"})
-                ReadWords(std::string("/usr/share/dict/scowl/english-words.") + level, d.words);
-        }
+        if (d.words.empty() || lookupbench::WordsFromEnvironment()) d.words = lookupbench::CommonWords(d.dir);
         std::fprintf(stderr, "data %s%s, %zu words\n", d.dir.c_str(), d.generated ? " (made up)" : "", d.words.size());
         return d;
     }();
@@ -81,13 +64,7 @@ const BenchData& Data() {
 }
 
 bool StartEngine(RhymeEngine& engine, benchmark::State& state) {
-    std::string dir = Data().dir;
-    engine.SetDataDir(dir);
-    if (Data().words.empty() || !engine.LoadSectionTable()) {
-        state.SkipWithError("no rhyme data or no words");
-        return false;
-    }
-    return true;
+    return lookupbench::StartEngine(engine, Data().dir, Data().words, state);
 }
 
 void LookupWithWholeList(benchmark::State& state) {
@@ -96,20 +73,12 @@ void LookupWithWholeList(benchmark::State& state) {
     const std::vector<std::string>& words = Data().words;
     std::size_t next = 0, lookups = 0, found = 0, delivered = 0;
     const unsigned long opensBefore = engine.DataFileOpens();
-    std::string word;
     for (auto _ : state) {
-        LookupStatus status = kLookupOk;
-        engine.FindRhymeList(words[next], status);
+        bool hasList = false;
+        delivered += lookupbench::LookUpWholeList(engine, words[next], hasList);
         next = (next + 1) % words.size();
         ++lookups;
-        if (status != kLookupOk) continue;
-        ++found;
-        for (;;) {
-            engine.NextRhymeWord(word, status);
-            if (status != kLookupOk || word.empty()) break;
-            ++delivered;
-        }
-        benchmark::DoNotOptimize(word);
+        found += hasList ? 1 : 0;
     }
     state.counters["lookups/s"] = benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kIsRate);
     state.counters["words/s"] = benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);

@@ -15,10 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "lookup_support.h"
 #include "near_lookup.h"
 #include "rhyme_engine.h"
 #include "sounds_file.h"
@@ -28,21 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kWordCount = 10000;
+using lookupbench::kWordCount;
 
 struct BenchData {
     std::string dir;
     std::vector<std::string> words;
 };
-
-void ReadWords(const fs::path& path, std::vector<std::string>& words) {
-    std::ifstream in(path);
-    for (std::string line; words.size() < kWordCount && std::getline(in, line);) {
-        bool letters = !line.empty();
-        for (char c : line) letters = letters && c >= 'a' && c <= 'z';
-        if (letters) words.push_back(line);
-    }
-}
 
 const BenchData& Data() {
     static const BenchData data = [] {
@@ -50,14 +41,7 @@ const BenchData& Data() {
         const char* dir = std::getenv("RHYME_BENCH_DATA");
         d.dir = dir && *dir ? dir : RHYME_BUILD_DATA_DIR;
         if (!d.dir.empty() && d.dir.back() != '/') d.dir += '/';
-        if (const char* words = std::getenv("RHYME_BENCH_WORDS"); words && *words) {
-            ReadWords(words, d.words);
-        } else if (fs::exists(fs::path(d.dir) / "bench-words.txt")) {
-            ReadWords(fs::path(d.dir) / "bench-words.txt", d.words);
-        } else {
-            for (const char* level : {"10", "20", "35"})
-                ReadWords(std::string("/usr/share/dict/scowl/english-words.") + level, d.words);
-        }
+        d.words = lookupbench::CommonWords(d.dir);
         std::fprintf(stderr, "data %s, %zu words\n", d.dir.c_str(), d.words.size());
         return d;
     }();
@@ -72,13 +56,7 @@ benchmark::Counter Bytes(double bytes) {
 }
 
 bool StartEngine(RhymeEngine& engine, benchmark::State& state) {
-    std::string dir = Data().dir;
-    engine.SetDataDir(dir);
-    if (Data().words.empty() || !engine.LoadSectionTable()) {
-        state.SkipWithError("no rhyme data or no words");
-        return false;
-    }
-    return true;
+    return lookupbench::StartEngine(engine, Data().dir, Data().words, state);
 }
 
 // F4: the word's list, read to its end.
@@ -87,20 +65,12 @@ void RhymeListOfTheWord(benchmark::State& state) {
     if (!StartEngine(engine, state)) return;
     const std::vector<std::string>& words = Data().words;
     std::size_t next = 0, lookups = 0, found = 0, delivered = 0;
-    std::string word;
     for (auto _ : state) {
-        LookupStatus status = kLookupOk;
-        engine.FindRhymeList(words[next], status);
+        bool hasList = false;
+        delivered += lookupbench::LookUpWholeList(engine, words[next], hasList);
         next = (next + 1) % words.size();
         ++lookups;
-        if (status != kLookupOk) continue;
-        ++found;
-        for (;;) {
-            engine.NextRhymeWord(word, status);
-            if (status != kLookupOk || word.empty()) break;
-            ++delivered;
-        }
-        benchmark::DoNotOptimize(word);
+        found += hasList ? 1 : 0;
     }
     state.counters["lookups/s"] = benchmark::Counter(static_cast<double>(lookups), benchmark::Counter::kIsRate);
     state.counters["found%"] = 100.0 * static_cast<double>(found) / static_cast<double>(lookups);
